@@ -1,0 +1,38 @@
+#include <cmath>
+
+#include "death/death_sequence.h"
+#include "playfield/arithmetic.h"
+#include "playfield/counters.h"
+
+namespace squirmaloo {
+
+namespace {
+
+// An offset in [-10, 10) twips, kept unrounded.
+float Jitter(float value, Platform& platform) {
+  const double r = platform.Random();
+  return Stored(r * 20 + value - 10);
+}
+
+}  // namespace
+
+// All passes run inside this one event, so none of their positions is ever drawn.
+void ShakeWorms(Playfield& field, Platform& platform) {
+  bool stop = false;
+  while (!stop) {
+    platform.PlaySound("shake.wav");
+    const double last_part = CounterValue(field.Parts);
+    for (int i = 0; i <= last_part; ++i) {
+      Shape& part = field.Worm[i];
+      part.Left = Jitter(part.Left, platform);
+      part.Top = Jitter(part.Top, platform);
+    }
+    const double s = platform.Random();
+    stop = std::floor(s * 100) == 85;
+  }
+  platform.PlaySound("pop.wav");
+  field.BOOM.Enabled = true;
+  field.Shake.Enabled = false;
+}
+
+}  // namespace squirmaloo

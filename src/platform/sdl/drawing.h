@@ -1,0 +1,45 @@
+// Draws the playfield into the window: food below worms, then the counter labels.
+// Each figure is drawn once, anti-aliased, into a cached texture and then copied, which keeps a
+// frame cheap however many parts there are.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+class Drawing {
+ public:
+  // Without a font the game still runs; the counters are then not drawn.
+  Drawing(SDL_Renderer* renderer, const std::string& font_path);
+  ~Drawing();
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  void Draw(const Playfield& field);
+
+ private:
+  using FigureKey = std::tuple<Figure, int, int, Color, Color>;
+  SDL_Texture* FigureTexture(const Shape& shape, int width, int height);
+  void DrawShape(const Shape& shape, int client_width, int client_height);
+  void DrawLabel(const Label& label, int slot);
+
+  SDL_Renderer* renderer_;
+  TTF_Font* font_ = nullptr;
+  std::map<FigureKey, SDL_Texture*> figures_;
+  struct LabelTexture {
+    std::string caption;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  LabelTexture labels_[3];
+};
+
+}  // namespace squirmaloo

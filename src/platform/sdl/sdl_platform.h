@@ -1,0 +1,37 @@
+// The game's services on SDL: sound through SDL_mixer, the message box, the window's size in
+// twips, the random source, and the request to end.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/platform.h"
+#include "platform/random_source.h"
+#include "platform/sdl/sound.h"
+
+namespace squirmaloo {
+
+class SdlPlatform : public Platform {
+ public:
+  explicit SdlPlatform(SDL_Window* window);
+
+  void PlaySound(const std::string& file_name) override { sound_.Play(file_name); }
+  float Random() override { return random_.Next(); }
+  void MessageBox(const std::string& text) override;
+  void End() override { ended_ = true; }
+  float WindowWidth() const override { return width_; }
+  float WindowHeight() const override { return height_; }
+
+  bool ended() const { return ended_; }
+  // Called by the event loop whenever the window's client area changes size (in pixels).
+  void ClientResized(int width, int height);
+
+ private:
+  SDL_Window* window_;
+  Sound sound_;
+  RandomSource random_;
+  float width_ = 0;
+  float height_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace squirmaloo

@@ -1,0 +1,38 @@
+// When each timer fires, as plain code: the caller passes the clock's time in milliseconds, so
+// the rules are tested without a real clock.
+//  - a timer that is switched on starts a fresh interval;
+//  - a timer never fires more often than once per kMinInterval ms;
+//  - a late timer fires once, not once for every interval it missed, and keeps its beat after.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+class TimerScheduler {
+ public:
+  static constexpr std::uint64_t kMinInterval = 15;
+
+  // Reads each timer's Enabled and Interval; call at start and after every handler.
+  void Sync(const std::vector<const Timer*>& timers, std::uint64_t now);
+  // The timer to fire at `now`: the one due earliest, the lowest index on a tie.
+  std::optional<std::size_t> Due(std::uint64_t now) const;
+  // Records that timer `index` fired and its handler returned at `now`.
+  void Fired(std::size_t index, std::uint64_t now);
+  // When the next timer is due, or nothing when every timer is off.
+  std::optional<std::uint64_t> NextDue() const;
+
+ private:
+  struct Slot {
+    bool enabled = false;
+    std::uint64_t interval = 0;
+    std::uint64_t due = 0;
+  };
+  std::vector<Slot> slots_;
+};
+
+}  // namespace squirmaloo

@@ -1,0 +1,82 @@
+#include "replay/events.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "replay/replay_error.h"
+
+namespace squirmaloo {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words(1);
+  for (char c : text) {
+    if (c == ' ') {
+      words.emplace_back();
+    } else {
+      words.back() += c;
+    }
+  }
+  return words;
+}
+
+std::int16_t Int16(const std::string& word, const char* what, const std::string& where) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  const auto result = std::from_chars(word.data(), end, value);
+  if (word.empty() || result.ec != std::errc() || result.ptr != end || value < INT16_MIN ||
+      value > INT16_MAX) {
+    throw ReplayError(std::string(what) + " \"" + word + "\" is not a 16-bit integer", where);
+  }
+  return static_cast<std::int16_t>(value);
+}
+
+float Size(const std::string& word, const std::string& where) {
+  double value = 0;
+  const char* end = word.data() + word.size();
+  const auto result = std::from_chars(word.data(), end, value);
+  const bool digits_only = word.find_first_not_of("0123456789+-.eE") == std::string::npos;
+  if (word.empty() || !digits_only || result.ec != std::errc() || result.ptr != end ||
+      !std::isfinite(static_cast<float>(value))) {
+    throw ReplayError("size \"" + word + "\" is not a finite number", where);
+  }
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
+ReplayEvent ParseEvent(const std::string& text, const std::string& where) {
+  const std::vector<std::string> words = Words(text);
+  const std::string& name = words[0];
+  const std::size_t arguments = words.size() - 1;
+  ReplayEvent event;
+  auto expect = [&](std::size_t low, std::size_t high) {
+    if (arguments < low || arguments > high) {
+      throw ReplayError("wrong number of words in event \"" + text + "\"", where);
+    }
+  };
+  if (name == "tick" || name == "food" || name == "shake" || name == "boom") {
+    expect(0, 0);
+    event.kind = name == "tick"    ? ReplayEvent::Kind::Tick
+                 : name == "food"  ? ReplayEvent::Kind::Food
+                 : name == "shake" ? ReplayEvent::Kind::Shake
+                                   : ReplayEvent::Kind::Boom;
+  } else if (name == "keyup") {
+    expect(1, 2);
+    event.kind = ReplayEvent::Kind::KeyUp;
+    event.key_code = Int16(words[1], "key code", where);
+    if (arguments == 2) event.shift = Int16(words[2], "shift state", where);
+  } else if (name == "resize") {
+    expect(2, 2);
+    event.kind = ReplayEvent::Kind::Resize;
+    event.width = Size(words[1], where);
+    event.height = Size(words[2], where);
+  } else {
+    throw ReplayError("unknown event \"" + text + "\"", where);
+  }
+  return event;
+}
+
+}  // namespace squirmaloo

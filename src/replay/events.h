@@ -1,0 +1,21 @@
+// The events of a replay document, parsed from their text form ("tick", "keyup 37 1", ...).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace squirmaloo {
+
+struct ReplayEvent {
+  enum class Kind { Tick, Food, Shake, Boom, KeyUp, Resize };
+  Kind kind = Kind::Tick;
+  std::int16_t key_code = 0;
+  std::int16_t shift = 0;
+  float width = 0;
+  float height = 0;
+};
+
+// Throws ReplayError naming `where` when the text is no event.
+ReplayEvent ParseEvent(const std::string& text, const std::string& where);
+
+}  // namespace squirmaloo

@@ -1,0 +1,230 @@
+#include "replay/state_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "form_events.h"
+#include "playfield/counters.h"
+#include "replay/replay_error.h"
+
+namespace squirmaloo {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+const json& Field(const json& object, const char* key) { return object.at(key); }
+
+bool ReadBool(const json& value, const std::string& where) {
+  if (!value.is_boolean()) throw ReplayError("expected true or false", where);
+  return value.get<bool>();
+}
+
+std::string ReadText(const json& value, const std::string& where) {
+  if (!value.is_string()) throw ReplayError("expected a string", where);
+  return value.get<std::string>();
+}
+
+void CheckKeys(const json& object, std::initializer_list<const char*> known,
+               const std::string& where) {
+  if (!object.is_object()) throw ReplayError("expected an object", where);
+  for (const auto& item : object.items()) {
+    bool found = false;
+    for (const char* key : known) found = found || item.key() == key;
+    if (!found) throw ReplayError("unknown key \"" + item.key() + "\"", where);
+  }
+}
+
+const json& Required(const json& object, const char* key, const std::string& where) {
+  if (!object.contains(key)) throw ReplayError(std::string("missing key \"") + key + "\"", where);
+  return Field(object, key);
+}
+
+Color ReadColor(const json& value, const std::string& where) {
+  const std::string text = ReadText(value, where);
+  const bool hex = text.size() == 7 && text[0] == '#' &&
+                   text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  if (!hex) throw ReplayError("colour \"" + text + "\" is not #rrggbb", where);
+  return static_cast<Color>(std::strtoul(text.c_str() + 1, nullptr, 16));
+}
+
+std::string ColorText(Color color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
+  return text;
+}
+
+const json& Array(const json& value, const std::string& where) {
+  if (!value.is_array()) throw ReplayError("expected an array", where);
+  return value;
+}
+
+std::vector<Shape> ReadShapes(const json& value, const std::string& where, const Shape& model,
+                              bool is_worm) {
+  std::vector<Shape> shapes;
+  const json& items = Array(value, where);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string at = where + "[" + std::to_string(i) + "]";
+    const json& item = items[i];
+    if (is_worm) {
+      CheckKeys(item, {"Left", "Top", "Width", "Height", "Visible", "Tag"}, at);
+    } else {
+      CheckKeys(item, {"Left", "Top", "Width", "Height", "Visible", "FillColor"}, at);
+    }
+    Shape shape = model;
+    shape.Left = ReadSingle(Required(item, "Left", at), at + ".Left");
+    shape.Top = ReadSingle(Required(item, "Top", at), at + ".Top");
+    if (item.contains("Width")) shape.Width = ReadSingle(item["Width"], at + ".Width");
+    if (item.contains("Height")) shape.Height = ReadSingle(item["Height"], at + ".Height");
+    if (item.contains("Visible")) shape.Visible = ReadBool(item["Visible"], at + ".Visible");
+    if (is_worm && item.contains("Tag")) shape.Tag = ReadText(item["Tag"], at + ".Tag");
+    if (!is_worm && item.contains("FillColor")) {
+      shape.FillColor = ReadColor(item["FillColor"], at + ".FillColor");
+    }
+    shapes.push_back(std::move(shape));
+  }
+  return shapes;
+}
+
+std::string ReadCounter(const json& value, const std::string& where) {
+  const std::string text = ReadText(value, where);
+  if (!IsCounterText(text)) {
+    throw ReplayError("counter \"" + text + "\" is not decimal text from 0 to 32767", where);
+  }
+  return text;
+}
+
+void CheckCount(std::size_t size, const Label& counter, const char* name, const char* counter_name) {
+  const std::size_t wanted = static_cast<std::size_t>(CounterValue(counter)) + 1;
+  if (size != wanted) {
+    throw ReplayError(std::string(name) + " has " + std::to_string(size) + " entries but " +
+                          counter_name + " is \"" + counter.Caption + "\"",
+                      std::string("state.") + name);
+  }
+}
+
+}  // namespace
+
+float ReadSingle(const json& value, const std::string& where) {
+  if (!value.is_number()) throw ReplayError("expected a number", where);
+  const float single = static_cast<float>(value.get<double>());
+  if (!std::isfinite(single)) throw ReplayError("number is not finite in single precision", where);
+  return single;
+}
+
+ordered_json SingleJson(float value) {
+  // Whole numbers print without a fraction; -0 keeps its sign as a float.
+  if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0f &&
+      !(value == 0 && std::signbit(value))) {
+    return static_cast<std::int64_t>(value);
+  }
+  // The shortest text for the float, read as a double, prints as that same text.
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
+}
+
+void MergeState(const json& state, Playfield& field, WindowSize& window) {
+  const std::string at = "state";
+  CheckKeys(state,
+            {"Width", "Height", "Parts", "Worms", "Foodnum", "Worm", "Food", "PartDir", "WormHead",
+             "MoveWorm", "tmrFood", "Shake", "BOOM"},
+            at);
+  if (state.contains("Width")) window.width = ReadSingle(state["Width"], "state.Width");
+  if (state.contains("Height")) window.height = ReadSingle(state["Height"], "state.Height");
+  if (state.contains("Parts")) field.Parts.Caption = ReadCounter(state["Parts"], "state.Parts");
+  if (state.contains("Worms")) field.Worms.Caption = ReadCounter(state["Worms"], "state.Worms");
+  if (state.contains("Foodnum")) {
+    field.Foodnum.Caption = ReadCounter(state["Foodnum"], "state.Foodnum");
+  }
+  // New elements take element 0's figure and colours, as Load would give them.
+  if (state.contains("Worm")) {
+    Shape model = field.Worm[0];
+    model.Width = 405;
+    model.Height = 405;
+    model.Visible = true;
+    model.Tag = "0";
+    field.Worm = ReadShapes(state["Worm"], "state.Worm", model, true);
+  }
+  if (state.contains("Food")) {
+    Shape model = field.Food[0];
+    model.Width = 255;
+    model.Height = 255;
+    model.Visible = true;
+    model.FillColor = kRed;
+    field.Food = ReadShapes(state["Food"], "state.Food", model, false);
+  }
+  if (state.contains("PartDir")) {
+    const json& items = Array(state["PartDir"], "state.PartDir");
+    field.PartDir.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      field.PartDir.push_back(ReadText(items[i], "state.PartDir[" + std::to_string(i) + "]"));
+    }
+  }
+  if (state.contains("WormHead")) {
+    const json& items = Array(state["WormHead"], "state.WormHead");
+    field.WormHead.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::string where = "state.WormHead[" + std::to_string(i) + "]";
+      if (!items[i].is_number_integer()) throw ReplayError("expected a whole number", where);
+      const std::int64_t head = items[i].get<std::int64_t>();
+      if (head < 0 || head > INT16_MAX) throw ReplayError("not a part index", where);
+      field.WormHead.push_back(static_cast<std::int16_t>(head));
+    }
+  }
+  for (const TimerBinding& binding : kTimers) {
+    if (!state.contains(binding.name)) continue;
+    (field.*binding.timer).Enabled =
+        ReadBool(state[binding.name], std::string("state.") + binding.name);
+  }
+
+  CheckCount(field.Worm.size(), field.Parts, "Worm", "Parts");
+  CheckCount(field.PartDir.size(), field.Parts, "PartDir", "Parts");
+  CheckCount(field.Food.size(), field.Foodnum, "Food", "Foodnum");
+  CheckCount(field.WormHead.size(), field.Worms, "WormHead", "Worms");
+  for (std::size_t w = 0; w < field.WormHead.size(); ++w) {
+    if (field.WormHead[w] > CounterValue(field.Parts)) {
+      throw ReplayError("names no existing part", "state.WormHead[" + std::to_string(w) + "]");
+    }
+  }
+}
+
+ordered_json StateJson(const Playfield& field, WindowSize window) {
+  ordered_json state;
+  state["Width"] = SingleJson(window.width);
+  state["Height"] = SingleJson(window.height);
+  state["Parts"] = field.Parts.Caption;
+  state["Worms"] = field.Worms.Caption;
+  state["Foodnum"] = field.Foodnum.Caption;
+  state["Worm"] = ordered_json::array();
+  for (const Shape& part : field.Worm) {
+    state["Worm"].push_back({{"Left", SingleJson(part.Left)},
+                             {"Top", SingleJson(part.Top)},
+                             {"Width", SingleJson(part.Width)},
+                             {"Height", SingleJson(part.Height)},
+                             {"Visible", part.Visible},
+                             {"Tag", part.Tag}});
+  }
+  state["Food"] = ordered_json::array();
+  for (const Shape& food : field.Food) {
+    state["Food"].push_back({{"Left", SingleJson(food.Left)},
+                             {"Top", SingleJson(food.Top)},
+                             {"Width", SingleJson(food.Width)},
+                             {"Height", SingleJson(food.Height)},
+                             {"Visible", food.Visible},
+                             {"FillColor", ColorText(food.FillColor)}});
+  }
+  state["PartDir"] = field.PartDir;
+  state["WormHead"] = field.WormHead;
+  state["MoveWorm"] = field.MoveWorm.Enabled;
+  state["tmrFood"] = field.tmrFood.Enabled;
+  state["Shake"] = field.Shake.Enabled;
+  state["BOOM"] = field.BOOM.Enabled;
+  return state;
+}
+
+}  // namespace squirmaloo

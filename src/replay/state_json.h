@@ -1,0 +1,27 @@
+// The playfield as the replay document writes it: read (merged over a start-up state, checked
+// whole and consistent) and written back.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+struct WindowSize {
+  float width = 0;
+  float height = 0;
+};
+
+// Replaces the keys that `state` gives; throws ReplayError when the result is not a valid state.
+void MergeState(const nlohmann::json& state, Playfield& field, WindowSize& window);
+
+nlohmann::ordered_json StateJson(const Playfield& field, WindowSize window);
+
+// A single-precision value as the shortest decimal that reads back as the same value.
+nlohmann::ordered_json SingleJson(float value);
+
+// A JSON number rounded to single precision; throws unless it is a number and finite.
+float ReadSingle(const nlohmann::json& value, const std::string& where);
+
+}  // namespace squirmaloo
