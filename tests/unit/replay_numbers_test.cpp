@@ -1,0 +1,27 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "replay/state_json.h"
+
+namespace squirmaloo {
+namespace {
+
+TEST(ReplayNumbers, PrintShortestAndReadBackAsTheSameSingle) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{3720, "3720"}, {3315.5f, "3315.5"}, {-0.25f, "-0.25"},
+                        {0.1f, "0.1"},  {1e30f, "1e+30"},    {-0.0f, "-0.0"}};
+  for (const Case& c : cases) {
+    const std::string text = SingleJson(c.value).dump();
+    EXPECT_EQ(text, c.text);
+    const float back = ReadSingle(nlohmann::json::parse(text), "x");
+    EXPECT_EQ(back, c.value);
+    EXPECT_EQ(std::signbit(back), std::signbit(c.value));
+  }
+}
+
+}  // namespace
+}  // namespace squirmaloo

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "motion/movement_tick.h"
+#include "platform/headless_platform.h"
+#include "playfield/counters.h"
+#include "playfield/layout.h"
+
+namespace squirmaloo {
+namespace {
+
+TEST(StartUp, OneOfEachAlthoughEveryCounterShowsZero) {
+  const Playfield field = StartUp();
+  EXPECT_EQ(field.Parts.Caption, "0");
+  EXPECT_EQ(field.Worms.Caption, "0");
+  EXPECT_EQ(field.Foodnum.Caption, "0");
+  ASSERT_EQ(field.Worm.size(), 1u);
+  ASSERT_EQ(field.Food.size(), 1u);
+  EXPECT_EQ(field.PartDir, std::vector<std::string>{"West"});
+  EXPECT_EQ(field.WormHead, std::vector<std::int16_t>{0});
+  EXPECT_EQ(field.Food[0].figure, Figure::Oval);
+  EXPECT_EQ(field.Worm[0].FillColor, kWormPink);
+  EXPECT_TRUE(field.MoveWorm.Enabled && field.tmrFood.Enabled);
+  EXPECT_FALSE(field.Shake.Enabled || field.BOOM.Enabled);
+  EXPECT_EQ(field.MoveWorm.Interval, 200);
+  EXPECT_EQ(field.tmrFood.Interval, 6000);
+}
+
+TEST(StartUp, OuterSizeIsTheClientAreaPlusTheFrame) {
+  EXPECT_EQ(OuterWidth(kClientWidth), 8340);
+  EXPECT_EQ(OuterHeight(kClientHeight), 6630);
+}
+
+TEST(Load, CopiesElementZeroHidden) {
+  Playfield field = StartUp();
+  field.Worm[0].Left = 123.5f;
+  field.Worm[0].Tag = "7";
+  Load(field.Worm, 1);
+  ASSERT_EQ(field.Worm.size(), 2u);
+  EXPECT_EQ(field.Worm[1].Left, 123.5f);
+  EXPECT_EQ(field.Worm[1].Tag, "7");
+  EXPECT_EQ(field.Worm[1].figure, Figure::RoundedSquare);
+  EXPECT_FALSE(field.Worm[1].Visible);
+  EXPECT_TRUE(field.Worm[0].Visible);
+}
+
+// The sums are single precision: a step that does not change a large float leaves it unchanged.
+TEST(Advance, SumsAreRoundedToSinglePrecision) {
+  Playfield field = StartUp();
+  HeadlessPlatform platform;
+  platform.width = 1e9f;
+  field.Worm[0].Left = 16777216.0f;  // 2^24: adding 1 rounds back to it
+  field.Worm[0].Width = 1.0f;
+  field.PartDir[0] = "East";
+  AdvanceAndWrap(field, platform);
+  EXPECT_EQ(field.Worm[0].Left, 16777216.0f);
+}
+
+}  // namespace
+}  // namespace squirmaloo

@@ -1,0 +1,77 @@
+#include "platform/timer_scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace squirmaloo {
+namespace {
+
+struct Clocked : ::testing::Test {
+  Timer slow{200, true};
+  Timer fast{1, false};
+  std::vector<const Timer*> timers{&fast, &slow};
+  TimerScheduler scheduler;
+};
+
+TEST_F(Clocked, EnabledTimerIsDueOneIntervalAfterStart) {
+  scheduler.Sync(timers, 1000);
+  EXPECT_FALSE(scheduler.Due(1199));
+  EXPECT_EQ(scheduler.Due(1200), std::optional<std::size_t>(1));
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(1200));
+}
+
+TEST_F(Clocked, NeverFiresMoreOftenThanTheFloor) {
+  fast.Enabled = true;
+  scheduler.Sync(timers, 0);
+  EXPECT_FALSE(scheduler.Due(14));
+  EXPECT_EQ(scheduler.Due(15), std::optional<std::size_t>(0));
+  scheduler.Fired(0, 16);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(30));
+}
+
+TEST_F(Clocked, LateTimerFiresOnceAndKeepsItsBeat) {
+  scheduler.Sync(timers, 0);
+  // The handler ran from 200 to 900: the beats at 400, 600 and 800 are dropped, not queued.
+  scheduler.Fired(1, 900);
+  EXPECT_EQ(scheduler.Due(900), std::optional<std::size_t>(1));
+  scheduler.Fired(1, 901);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(1100));
+}
+
+TEST_F(Clocked, SwitchingOnStartsAFreshInterval) {
+  slow.Enabled = false;
+  scheduler.Sync(timers, 0);
+  fast.Enabled = true;
+  scheduler.Sync(timers, 500);
+  EXPECT_FALSE(scheduler.Due(514));
+  EXPECT_EQ(scheduler.Due(515), std::optional<std::size_t>(0));
+  // Staying on does not restart it.
+  scheduler.Sync(timers, 510);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(515));
+}
+
+TEST_F(Clocked, SwitchedOffTimerNeverFires) {
+  scheduler.Sync(timers, 0);
+  slow.Enabled = false;
+  scheduler.Sync(timers, 100);
+  EXPECT_FALSE(scheduler.Due(10000));
+  EXPECT_FALSE(scheduler.NextDue());
+  slow.Enabled = true;
+  scheduler.Sync(timers, 10000);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(10200));
+}
+
+TEST_F(Clocked, EarliestDueFiresFirstAndTiesGoToTheFirstTimer) {
+  Timer same{200, true};
+  std::vector<const Timer*> three{&fast, &slow, &same};
+  fast.Enabled = true;
+  scheduler.Sync(three, 0);
+  EXPECT_EQ(scheduler.Due(300), std::optional<std::size_t>(0));  // due at 15
+  scheduler.Fired(0, 300);
+  scheduler.Fired(0, 300);  // keep the fast one ahead of now
+  fast.Enabled = false;
+  scheduler.Sync(three, 300);
+  EXPECT_EQ(scheduler.Due(300), std::optional<std::size_t>(1));
+}
+
+}  // namespace
+}  // namespace squirmaloo
