@@ -30,6 +30,13 @@ int Fail(const char* what) {
   return 1;
 }
 
+// Asking SDL with no display at all lets the display libraries print their own complaints; the
+// player gets one clear line instead.
+bool DisplayNamed() {
+  return std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("DISPLAY") != nullptr ||
+         std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 // With no display SDL quietly falls back to a driver that shows nothing; unless the player asked
 // for such a driver, that is no window at all.
 bool HasDisplay() {
@@ -37,6 +44,11 @@ bool HasDisplay() {
   if (driver == nullptr) return false;
   if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
   return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+int NoDisplay() {
+  std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
+  return 1;
 }
 
 struct SdlSession {
@@ -134,12 +146,10 @@ int RunGame(Playfield field) {
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
   // threads and start-up time, and a lost minimum size.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!DisplayNamed()) return NoDisplay();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
   SdlSession session;
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
-    return 1;
-  }
+  if (!HasDisplay()) return NoDisplay();
   session.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     static_cast<int>(kClientWidth) / kTwipsPerPixel,
                                     static_cast<int>(kClientHeight) / kTwipsPerPixel,

@@ -1,0 +1,112 @@
+# Shared helpers of the real-window tests: a private Xvfb, the game started in its own folder,
+# polling with deadlines (never fixed sleeps), and pixels read from screenshots.
+# The environment gives GAME, GAME_DIR, X_CLOSE and DEATH_SCENE (see tests/CMakeLists.txt).
+set -euo pipefail
+
+CAPTION="Squirmaloo by Brandlow aka Quillet"
+SCREEN_W=1024
+SCREEN_H=768
+WORK=$(mktemp -d)
+XVFB_PID=""
+GAME_PID=""
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$WORK"/game.err; do [ -s "$log" ] && sed 's/^/  game stderr: /' "$log" >&2; done
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time is up.
+wait_until() {
+  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb() {
+  # A held key only repeats after 5 s, so a press-and-hold is one press.
+  Xvfb -displayfd 1 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -ardelay 5000 -nolisten tcp \
+    > "$WORK/display" 2> "$WORK/xvfb.log" &
+  XVFB_PID=$!
+  wait_until 20 test -s "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+# start_game [PROGRAM]: starts the game (or PROGRAM) in GAME_DIR, where its sounds are.
+start_game() {
+  local program=${1:-$GAME}
+  # Quiet by default; tests that listen set SDL_AUDIODRIVER themselves.
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  (cd "$GAME_DIR" && exec "$program") > "$WORK/game.out" 2> "$WORK/game.err" < "${GAME_STDIN:-/dev/null}" &
+  GAME_PID=$!
+}
+
+# Polls until the window shows the worm, so the first frame has been drawn.
+find_window() {
+  wait_until 30 sh -c "xdotool search --name '^${CAPTION}\$' > '$WORK/wid' 2>/dev/null" ||
+    fail "no window named '$CAPTION'"
+  WID=$(head -n 1 "$WORK/wid")
+  drawn() { shot "$WORK/drawn.png"; read -r w _ _ _ <<< "$(pink_box "$WORK/drawn.png")"; [ "$w" -gt 0 ]; }
+  wait_until 30 drawn || fail "the window shows no worm"
+}
+
+# geometry: sets WIN_X, WIN_Y (client area on the screen), WIN_W, WIN_H.
+geometry() {
+  local info
+  info=$(xwininfo -id "$WID")
+  WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+  WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+  WIN_W=$(awk '/^ *Width:/ {print $2}' <<< "$info")
+  WIN_H=$(awk '/^ *Height:/ {print $2}' <<< "$info")
+}
+
+# shot FILE: the game's client area, taken while the game is stopped so no tick lands mid-shot.
+shot() {
+  geometry
+  kill -STOP "$GAME_PID"
+  import -window root "$WORK/root.png"
+  kill -CONT "$GAME_PID"
+  convert "$WORK/root.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
+}
+
+# pixel FILE X Y: "r,g,b" of one pixel.
+pixel() {
+  convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+}
+
+# pink_box FILE: "W H X Y" of the box around every pixel of worm colour, or "0 0 0 0".
+pink_box() {
+  local box
+  box=$(convert "$1" -fill black -fuzz 3% +opaque 'rgb(255,128,128)' -fill white -opaque 'rgb(255,128,128)' \
+        -format '%@' info:)
+  if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 1 ]; then
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
+  else
+    echo "0 0 0 0"
+  fi
+}
+
+# dark_pixels FILE X Y W H: how many pixels of the region are darker than mid grey.
+dark_pixels() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 50% -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS to its exit status.
+wait_for_exit() {
+  wait_until "$1" sh -c "! kill -0 $GAME_PID 2>/dev/null || grep -q '^State:.*zombie' /proc/$GAME_PID/status" ||
+    fail "the game did not end"
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
+  GAME_PID=""
+}

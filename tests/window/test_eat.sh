@@ -1,0 +1,23 @@
+# The game left alone eats food 0 within its first ticks: a second part appears behind the head,
+# food 0 disappears, and eat.wav is heard (SDL's disk audio driver records the output).
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
+start_game
+find_window
+
+grown() {
+  shot "$WORK/grown.png"
+  read -r w h x y <<< "$(pink_box "$WORK/grown.png")"
+  [ "$w" -ge 52 ] && [ "$w" -le 55 ] && [ "$h" -le 28 ]
+}
+wait_until 10 grown || fail "the worm did not grow to two parts"
+[ "$(pixel "$WORK/grown.png" $(( x + 27 + 13 )) 189)" = "255,128,128" ] || fail "the new part is not drawn"
+[ "$(pixel "$WORK/grown.png" 168 192)" != "255,0,0" ] || fail "food 0 is still shown"
+
+"$X_CLOSE" "$WID"
+wait_for_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
+loud=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$WORK/audio.raw" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
+awk -v a="$loud" 'BEGIN { exit !(a > 0.2) }' || fail "no sound in the output (peak $loud)"
+echo "ok: eating, growth and its sound"
