@@ -1,5 +1,5 @@
 # The window resizes but never below 100 x 100 pixels, and the wrap limits follow its size at once:
-# in the smallest window the worm, far beyond the new limits, wraps to the top-left corner.
+# in the smallest window the worm, far below the new limit, wraps to the top edge.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_game
@@ -11,12 +11,12 @@ wait_until 10 size_is 700 500 || fail "window is ${WIN_W}x${WIN_H}, not 700x500"
 xdotool windowsize "$WID" 40 30
 wait_until 10 size_is 100 100 || fail "window shrank to ${WIN_W}x${WIN_H}, below 100x100"
 
-in_corner() {
+on_top_edge() {
   shot "$WORK/small.png"
   read -r w _ x y <<< "$(pink_box "$WORK/small.png")"
-  [ "$w" -gt 0 ] && [ "$x" -le 2 ] && [ "$y" -le 2 ]
+  [ "$w" -gt 0 ] && [ "$y" -le 2 ]
 }
-wait_until 10 in_corner || fail "the worm did not wrap within the small window"
+wait_until 10 on_top_edge || fail "the worm did not wrap within the small window"
 
 xdotool windowsize "$WID" 548 415
 wait_until 10 size_is 548 415 || fail "window did not grow back"

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/sdl/message_box.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
@@ -17,7 +18,7 @@ void SdlPlatform::ClientResized(int width, int height) {
 }
 
 void SdlPlatform::MessageBox(const std::string& text) {
-  SDL_ShowSimpleMessageBox(0, "Squirmaloo", text.c_str(), window_);
+  ShowMessageBox(window_, text);
 }
 
 }  // namespace squirmaloo
