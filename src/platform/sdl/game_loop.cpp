@@ -70,6 +70,7 @@ class GameLoop {
 
   void Run() {
     drawing_.Draw(field_);
+    platform_.OpenSound();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     while (!quit_ && !platform_.ended()) {
       SDL_Event event;

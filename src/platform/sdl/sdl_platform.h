@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "platform/random_source.h"
 #include "platform/sdl/sound.h"
@@ -14,7 +16,9 @@ class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(SDL_Window* window);
 
-  void PlaySound(const std::string& file_name) override { sound_.Play(file_name); }
+  void PlaySound(const std::string& file_name) override {
+    if (sound_) sound_->Play(file_name);
+  }
   float Random() override { return random_.Next(); }
   void MessageBox(const std::string& text) override;
   void End() override { ended_ = true; }
@@ -22,12 +26,15 @@ class SdlPlatform : public Platform {
   float WindowHeight() const override { return height_; }
 
   bool ended() const { return ended_; }
+  // Opening the audio device can take a tenth of a second, so the loop does it once the first
+  // frame is on screen; no sound is due before the first tick.
+  void OpenSound() { sound_.emplace(); }
   // Called by the event loop whenever the window's client area changes size (in pixels).
   void ClientResized(int width, int height);
 
  private:
   SDL_Window* window_;
-  Sound sound_;
+  std::optional<Sound> sound_;
   RandomSource random_;
   float width_ = 0;
   float height_ = 0;
