@@ -17,22 +17,22 @@ double Distance(Platform& platform) {
   return std::floor(r * 2000);
 }
 
-void Up(float& top, Platform& p) { top = Stored(top - Distance(p)); }
-void Down(float& top, Platform& p) { top = Stored(top + Distance(p)); }
-void Right(float& left, Platform& p) { left = Stored(left + Distance(p)); }
-void Back(float& left, Platform& p) { left = Stored(left - Distance(p)); }
+void Rise(float& top, Platform& p) { top = Stored(top - Distance(p)); }
+void Fall(float& top, Platform& p) { top = Stored(top + Distance(p)); }
+void ToRight(float& left, Platform& p) { left = Stored(left + Distance(p)); }
+void ToLeft(float& left, Platform& p) { left = Stored(left - Distance(p)); }
 
 // Clockwise from straight up; on the diagonals Top moves first, with the first draw.
 void Fly(Shape& part, int direction, Platform& p) {
   switch (direction) {
-    case 0: Up(part.Top, p); break;
-    case 1: Up(part.Top, p); Right(part.Left, p); break;
-    case 2: Right(part.Left, p); break;
-    case 3: Down(part.Top, p); Right(part.Left, p); break;
-    case 4: Down(part.Top, p); break;
-    case 5: Down(part.Top, p); Back(part.Left, p); break;
-    case 6: Back(part.Left, p); break;
-    default: Up(part.Top, p); Back(part.Left, p); break;
+    case 0: Rise(part.Top, p); break;
+    case 1: Rise(part.Top, p); ToRight(part.Left, p); break;
+    case 2: ToRight(part.Left, p); break;
+    case 3: Fall(part.Top, p); ToRight(part.Left, p); break;
+    case 4: Fall(part.Top, p); break;
+    case 5: Fall(part.Top, p); ToLeft(part.Left, p); break;
+    case 6: ToLeft(part.Left, p); break;
+    default: Rise(part.Top, p); ToLeft(part.Left, p); break;
   }
 }
 

@@ -62,5 +62,7 @@ int main(int argc, char** argv) {
     return Fail(error.what());
   } catch (const std::bad_alloc&) {
     return Fail("out of memory at document");
+  } catch (const std::exception& error) {
+    return Fail(std::string("cannot run the document (") + error.what() + ") at document");
   }
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "form_events.h"
+#include "death/death_sequence.h"
+#include "food/food_tick.h"
+#include "motion/movement_tick.h"
 #include "motion/steering.h"
 #include "platform/headless_platform.h"
 #include "playfield/layout.h"
@@ -30,6 +32,8 @@ json ParseJson(const std::string& text) {
     return json::parse(text);
   } catch (const json::parse_error& error) {
     throw ReplayError("not JSON", "byte " + std::to_string(error.byte));
+  } catch (const json::out_of_range&) {
+    throw ReplayError("a number beyond double precision", "document");
   }
 }
 
@@ -64,24 +68,23 @@ Document ReadDocument(const std::string& text) {
   return document;
 }
 
-void RunTimer(Playfield& field, Platform& platform, const TimerBinding& binding) {
-  if ((field.*binding.timer).Enabled) binding.handler(field, platform);
-}
-
-const TimerBinding& Binding(Timer Playfield::*timer) {
-  for (const TimerBinding& binding : kTimers) {
-    if (binding.timer == timer) return binding;
-  }
-  return kTimers[0];
-}
-
 void Run(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform) {
   switch (event.kind) {
-    case ReplayEvent::Kind::Tick: RunTimer(field, platform, Binding(&Playfield::MoveWorm)); break;
-    case ReplayEvent::Kind::Food: RunTimer(field, platform, Binding(&Playfield::tmrFood)); break;
-    case ReplayEvent::Kind::Shake: RunTimer(field, platform, Binding(&Playfield::Shake)); break;
-    case ReplayEvent::Kind::Boom: RunTimer(field, platform, Binding(&Playfield::BOOM)); break;
-    case ReplayEvent::Kind::KeyUp: Form1_KeyUp(field, event.key_code, event.shift); break;
+    case ReplayEvent::Kind::Tick:
+      if (field.MoveWorm.Enabled) MovementTick(field, platform);
+      break;
+    case ReplayEvent::Kind::Food:
+      if (field.tmrFood.Enabled) FoodTick(field, platform);
+      break;
+    case ReplayEvent::Kind::Shake:
+      if (field.Shake.Enabled) ShakeWorms(field, platform);
+      break;
+    case ReplayEvent::Kind::Boom:
+      if (field.BOOM.Enabled) ExplosionStep(field, platform);
+      break;
+    case ReplayEvent::Kind::KeyUp:
+      Form1_KeyUp(field, event.key_code, event.shift);
+      break;
     case ReplayEvent::Kind::Resize:
       platform.width = event.width;
       platform.height = event.height;

@@ -76,13 +76,13 @@ class GameLoop {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
       if (quit_) break;
-      if (const auto due = scheduler_.Due(SDL_GetTicks64())) {
+      const std::uint64_t now = SDL_GetTicks64();
+      if (const auto due = scheduler_.Due(now)) {
         RunTimer(*due);
         continue;
       }
-      const auto next = scheduler_.NextDue();
-      const std::uint64_t now = SDL_GetTicks64();
       // Sleep until the next timer or the next input, so a game at rest costs no CPU.
+      const auto next = scheduler_.NextDue();
       const int wait = next ? static_cast<int>(std::min<std::uint64_t>(*next - now, 1000)) : 1000;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
