@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdio>
+
 namespace squirmaloo {
 
 namespace {
@@ -30,7 +32,10 @@ bool CentresWrongOnParent(SDL_Window* window) {
 
 void ShowMessageBox(SDL_Window* window, const std::string& text) {
   SDL_Window* parent = CentresWrongOnParent(window) ? nullptr : window;
-  SDL_ShowSimpleMessageBox(0, "Squirmaloo", text.c_str(), parent);
+  if (SDL_ShowSimpleMessageBox(0, "Squirmaloo", text.c_str(), parent) != 0) {
+    std::fprintf(stderr, "squirmaloo: cannot show the message box (%s): %s\n", SDL_GetError(),
+                 text.c_str());
+  }
 }
 
 }  // namespace squirmaloo
