@@ -11,7 +11,8 @@ XVFB_PID=""
 GAME_PID=""
 
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  # SIGKILL: SDL turns SIGTERM into a quit event, which an open modal box would hold up.
+  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -88,7 +89,7 @@ pixel() {
 pink_box() {
   local box
   box=$(convert "$1" -fill black -fuzz 3% +opaque 'rgb(255,128,128)' -fill white -opaque 'rgb(255,128,128)' \
-        -format '%@' info:)
+        -format '%@' info: 2>/dev/null)
   if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 1 ]; then
     echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
   else

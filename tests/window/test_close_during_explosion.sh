@@ -6,6 +6,12 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 
+# Too late: the box is open (and holds the game, SIGTERM included), so dismiss it as a player would.
+dismiss_box() {
+  xdotool key --window "$(awk '/Window id:/ {print $4}' "$WORK/box")" Return
+  wait_for_exit 10
+}
+
 attempt() {
   start_game "$DEATH_SCENE"
   find_window
@@ -14,11 +20,9 @@ attempt() {
   while [ "$(date +%s)" -lt "$deadline" ]; do
     geometry
     kill -STOP "$GAME_PID"
-    if xwininfo -name Squirmaloo > /dev/null 2>&1; then
+    if xwininfo -name Squirmaloo > "$WORK/box" 2>&1; then
       kill -CONT "$GAME_PID"
-      kill "$GAME_PID"
-      wait "$GAME_PID" || true
-      GAME_PID=""
+      dismiss_box
       return 1
     fi
     import -window root "$WORK/root.png"
@@ -40,8 +44,7 @@ for try in 1 2 3 4 5 6 7 8 9 10; do
   if attempt; then
     # The box may have opened just as the game was frozen: then this attempt came too late.
     if ! wait_until 5 ended && xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null; then
-      xdotool key --window "$(awk '/Window id:/ {print $4}' "$WORK/box")" Return
-      wait_for_exit 10
+      dismiss_box
       continue
     fi
     wait_for_exit 5
