@@ -1,11 +1,9 @@
 #include "platform/sdl/drawing.h"
 
-#include <SDL2_gfxPrimitives.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/sdl/figure.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
@@ -15,10 +13,6 @@ namespace {
 constexpr SDL_Color kBackground{236, 233, 216, 255};
 constexpr SDL_Color kLabelText{40, 40, 40, 255};
 constexpr int kFontPoints = 10;
-
-Uint8 Red(Color c) { return static_cast<Uint8>(c >> 16); }
-Uint8 Green(Color c) { return static_cast<Uint8>(c >> 8); }
-Uint8 Blue(Color c) { return static_cast<Uint8>(c); }
 
 float Pixels(float twips) { return twips / kTwipsPerPixel; }
 
@@ -49,29 +43,12 @@ SDL_Texture* Drawing::FigureTexture(const Shape& shape, int width, int height) {
   const auto found = figures_.find(key);
   if (found != figures_.end()) return found->second;
 
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Surface* figure = DrawFigure(shape.figure, width, height, shape.FillColor, shape.BorderColor);
+  if (figure == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, figure);
+  SDL_FreeSurface(figure);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, texture);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  const Color fill = shape.FillColor;
-  const Color line = shape.BorderColor;
-  const Sint16 right = static_cast<Sint16>(width - 1);
-  const Sint16 bottom = static_cast<Sint16>(height - 1);
-  if (shape.figure == Figure::Oval) {
-    const Sint16 cx = static_cast<Sint16>(right / 2);
-    const Sint16 cy = static_cast<Sint16>(bottom / 2);
-    filledEllipseRGBA(renderer_, cx, cy, cx, cy, Red(fill), Green(fill), Blue(fill), 255);
-    aaellipseRGBA(renderer_, cx, cy, cx, cy, Red(line), Green(line), Blue(line), 255);
-  } else {
-    const Sint16 radius = static_cast<Sint16>(std::max(1, std::min(width, height) / 5));
-    roundedBoxRGBA(renderer_, 0, 0, right, bottom, radius, Red(fill), Green(fill), Blue(fill), 255);
-    roundedRectangleRGBA(renderer_, 0, 0, right, bottom, radius, Red(line), Green(line),
-                         Blue(line), 255);
-  }
-  SDL_SetRenderTarget(renderer_, nullptr);
   figures_.emplace(key, texture);
   return texture;
 }

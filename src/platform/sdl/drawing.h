@@ -1,6 +1,6 @@
 // Draws the playfield into the window: food below worms, then the counter labels.
-// Each figure is drawn once, anti-aliased, into a cached texture and then copied, which keeps a
-// frame cheap however many parts there are.
+// Each figure is drawn once (figure.h) into a cached texture and then copied, which keeps a frame
+// cheap however many parts there are.
 #pragma once
 
 #include <map>

@@ -1,0 +1,15 @@
+// The two figures of the game, oval and rounded square, drawn smooth: SDL2_gfx draws them at four
+// times the size and shrinkSurface averages them down, which anti-aliases every edge, the
+// rounded corners included, while the inside keeps its exact colour.
+#pragma once
+
+#include <SDL.h>
+
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+// A new surface of width x height pixels with the figure filled and outlined, or null.
+SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline);
+
+}  // namespace squirmaloo
