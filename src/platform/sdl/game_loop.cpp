@@ -12,6 +12,7 @@
 #include "form_events.h"
 #include "motion/steering.h"
 #include "platform/sdl/drawing.h"
+#include "platform/sdl/figure.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/sdl_platform.h"
@@ -156,6 +157,10 @@ int RunGame(Playfield field) {
                                     static_cast<int>(kClientHeight) / kTwipsPerPixel,
                                     SDL_WINDOW_RESIZABLE);
   if (session.window == nullptr) return Fail("cannot open a window");
+  if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
+    SDL_SetWindowIcon(session.window, icon);
+    SDL_FreeSurface(icon);
+  }
   session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
   if (session.renderer == nullptr) return Fail("cannot draw into the window");
   SDL_SetWindowMinimumSize(session.window, kMinClientPixels[0], kMinClientPixels[1]);
