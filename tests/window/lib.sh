@@ -97,6 +97,15 @@ pink_box() {
   fi
 }
 
+# worm_has_grown: true once a frozen screenshot ($WORK/grown.png) shows the worm of two parts
+# side by side, as the game left alone has after eating food 0. Sets GROWN_X to its left edge.
+worm_has_grown() {
+  local w h y
+  shot "$WORK/grown.png"
+  read -r w h GROWN_X y <<< "$(pink_box "$WORK/grown.png")"
+  [ "$w" -ge 52 ] && [ "$w" -le 55 ] && [ "$h" -le 28 ]
+}
+
 # dark_pixels FILE X Y W H: how many pixels of the region are darker than mid grey.
 dark_pixels() {
   convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 50% -negate \

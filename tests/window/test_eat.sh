@@ -6,13 +6,8 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
 start_game
 find_window
 
-grown() {
-  shot "$WORK/grown.png"
-  read -r w h x y <<< "$(pink_box "$WORK/grown.png")"
-  [ "$w" -ge 52 ] && [ "$w" -le 55 ] && [ "$h" -le 28 ]
-}
-wait_until 10 grown || fail "the worm did not grow to two parts"
-[ "$(pixel "$WORK/grown.png" $(( x + 27 + 13 )) 189)" = "255,128,128" ] || fail "the new part is not drawn"
+wait_until 10 worm_has_grown || fail "the worm did not grow to two parts"
+[ "$(pixel "$WORK/grown.png" $(( GROWN_X + 27 + 13 )) 189)" = "255,128,128" ] || fail "the new part is not drawn"
 [ "$(pixel "$WORK/grown.png" 168 192)" != "255,0,0" ] || fail "food 0 is still shown"
 
 "$X_CLOSE" "$WID"

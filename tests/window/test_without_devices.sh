@@ -14,12 +14,7 @@ start_xvfb
 export SDL_AUDIODRIVER=no-such-driver
 start_game
 find_window
-grown() {
-  shot "$WORK/grown.png"
-  read -r w _ _ _ <<< "$(pink_box "$WORK/grown.png")"
-  [ "$w" -ge 52 ]
-}
-wait_until 10 grown || fail "without audio the game did not go on"
+wait_until 10 worm_has_grown || fail "without audio the game did not go on"
 "$X_CLOSE" "$WID"
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"

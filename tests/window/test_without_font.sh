@@ -9,12 +9,7 @@ find_window
 for left in 32 56 104; do
   [ "$(dark_pixels "$WORK/drawn.png" "$left" 384 17 17)" = 0 ] || fail "a counter is drawn at x=$left"
 done
-grown() {
-  shot "$WORK/grown.png"
-  read -r w _ _ _ <<< "$(pink_box "$WORK/grown.png")"
-  [ "$w" -ge 52 ]
-}
-wait_until 10 grown || fail "the game did not go on"
+wait_until 10 worm_has_grown || fail "the game did not go on"
 "$X_CLOSE" "$WID"
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
