@@ -65,23 +65,36 @@ std::vector<double> Split() {
   });
 }
 
+// A softened noise: one-pole low-pass, so rattles and blasts rumble instead of hiss.
+class SoftNoise {
+ public:
+  explicit SoftNoise(double smoothing) : smoothing_(smoothing) {}
+  double Next() {
+    level_ += smoothing_ * (noise_.Next() - level_);
+    return level_;
+  }
+
+ private:
+  Noise noise_;
+  double smoothing_;
+  double level_ = 0;
+};
+
 std::vector<double> Shake() {
   const double length = 0.09;
-  auto noise = std::make_shared<Noise>();
+  auto noise = std::make_shared<SoftNoise>(0.12);
   return Render(length, [=](double t) {
     const double rattle = 0.5 + 0.5 * std::sin(2 * kPi * 45 * t);
-    return rattle * (0.35 * noise->Next() * 0.5 + 0.35 * std::sin(2 * kPi * 110 * t));
+    return rattle * (0.9 * noise->Next() + 0.3 * std::sin(2 * kPi * 110 * t));
   });
 }
 
 std::vector<double> Pop() {
   const double length = 0.6;
-  auto noise = std::make_shared<Noise>();
+  auto noise = std::make_shared<SoftNoise>(0.08);
   auto thump = Glide(140, 40, length);
-  double low = 0;
-  return Render(length, [=](double t) mutable {
-    low += 0.25 * (noise->Next() - low);  // softened noise for the blast
-    return 0.6 * low * std::exp(-t * 7) + 0.5 * thump(t) * std::exp(-t * 9);
+  return Render(length, [=](double t) {
+    return 1.4 * noise->Next() * std::exp(-t * 6) + 0.5 * thump(t) * std::exp(-t * 9);
   });
 }
 

@@ -40,12 +40,11 @@ void MoveClearOfParts(Playfield& field, Platform& platform, int food) {
   const double last_part = CounterValue(field.Parts);
   for (int j = 0; j <= last_part; ++j) {
     while (Overlap(field.Worm[j], field.Food[food])) {
-      if (moves == kMaxFoodMoves) return;
-      ++moves;
       const double r = platform.Random();
       field.Food[food].Left = Stored(std::floor(r * platform.WindowWidth() + 1));
       const double r2 = platform.Random();
       field.Food[food].Top = Stored(std::floor(r2 * platform.WindowHeight() + 1));
+      if (++moves == kMaxFoodMoves) return;  // it stays where this move put it
     }
   }
 }
