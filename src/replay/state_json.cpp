@@ -17,8 +17,6 @@ using nlohmann::ordered_json;
 
 namespace {
 
-const json& Field(const json& object, const char* key) { return object.at(key); }
-
 bool ReadBool(const json& value, const std::string& where) {
   if (!value.is_boolean()) throw ReplayError("expected true or false", where);
   return value.get<bool>();
@@ -41,7 +39,7 @@ void CheckKeys(const json& object, std::initializer_list<const char*> known,
 
 const json& Required(const json& object, const char* key, const std::string& where) {
   if (!object.contains(key)) throw ReplayError(std::string("missing key \"") + key + "\"", where);
-  return Field(object, key);
+  return object.at(key);
 }
 
 Color ReadColor(const json& value, const std::string& where) {
