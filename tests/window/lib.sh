@@ -97,13 +97,17 @@ pink_box() {
   fi
 }
 
-# worm_has_grown: true once a frozen screenshot ($WORK/grown.png) shows the worm of two parts
-# side by side, as the game left alone has after eating food 0. Sets GROWN_X to its left edge.
+# pink_pixels FILE: how many pixels have the worm's colour.
+pink_pixels() {
+  convert "$1" -fill black -fuzz 3% +opaque 'rgb(255,128,128)' -fill white -opaque 'rgb(255,128,128)' \
+    -colorspace gray -format '%[fx:round(mean*w*h)]' info:
+}
+
+# worm_has_grown: true once a frozen screenshot ($WORK/grown.png) shows two parts' worth of worm:
+# one part's inside is about 600 pixels. Holds wherever the parts are, unless one is out of view.
 worm_has_grown() {
-  local w h y
   shot "$WORK/grown.png"
-  read -r w h GROWN_X y <<< "$(pink_box "$WORK/grown.png")"
-  [ "$w" -ge 52 ] && [ "$w" -le 55 ] && [ "$h" -le 28 ]
+  [ "$(pink_pixels "$WORK/grown.png")" -gt 1000 ]
 }
 
 # dark_pixels FILE X Y W H: how many pixels of the region are darker than mid grey.

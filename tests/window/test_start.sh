@@ -13,7 +13,8 @@ geometry
   fail "window at $WIN_X,$WIN_Y is not centred"
 
 # Part 0 starts at 3720,2640 twips = 248,176 px, 27 px square, and steps 27 px left each tick.
-shot "$WORK/first.png"
+# The first frozen screenshot that showed the worm, as early in the game as can be.
+cp "$WORK/drawn.png" "$WORK/first.png"
 read -r w h x y <<< "$(pink_box "$WORK/first.png")"
 [ "$w" -gt 0 ] || fail "no worm on screen"
 [ "$y" -ge 175 ] && [ "$y" -le 178 ] && [ "$h" -ge 24 ] && [ "$h" -le 28 ] || fail "worm box $w $h $x $y"

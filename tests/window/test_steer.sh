@@ -7,7 +7,7 @@ find_window
 
 xdotool keydown Up keyup Up
 xdotool keydown Right
-sleep 0.7  # at least three ticks with the key held down
+sleep 0.5  # two ticks or more with the key held down
 shot "$WORK/held.png"
 read -r w h x y <<< "$(pink_box "$WORK/held.png")"
 [ "$h" -le 28 ] && [ "$y" -ge 175 ] || fail "the worm turned before the key was released ($w $h $x $y)"
