@@ -116,10 +116,14 @@ dark_pixels() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# game_has_ended: the game's process is gone or only waits to be reaped.
+game_has_ended() {
+  ! kill -0 "$GAME_PID" 2>/dev/null || grep -q '^State:.*zombie' "/proc/$GAME_PID/status"
+}
+
 # wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS to its exit status.
 wait_for_exit() {
-  wait_until "$1" sh -c "! kill -0 $GAME_PID 2>/dev/null || grep -q '^State:.*zombie' /proc/$GAME_PID/status" ||
-    fail "the game did not end"
+  wait_until "$1" game_has_ended || fail "the game did not end"
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""

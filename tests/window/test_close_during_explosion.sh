@@ -38,12 +38,10 @@ attempt() {
   fail "no explosion seen"
 }
 
-ended() { ! kill -0 "$GAME_PID" 2>/dev/null || grep -q '^State:.*zombie' "/proc/$GAME_PID/status"; }
-
 for try in 1 2 3 4 5 6 7 8 9 10; do
   if attempt; then
     # The box may have opened just as the game was frozen: then this attempt came too late.
-    if ! wait_until 5 ended && xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null; then
+    if ! wait_until 5 game_has_ended && xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null; then
       dismiss_box
       continue
     fi
