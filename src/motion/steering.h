@@ -8,9 +8,7 @@
 namespace squirmaloo {
 
 constexpr std::int16_t kKeyLeft = 37;
-constexpr std::int16_t kKeyUp = 38;
 constexpr std::int16_t kKeyRight = 39;
-constexpr std::int16_t kKeyDown = 40;
 
 // The KeyUp event of the window. The shift state does not matter.
 void Form1_KeyUp(Playfield& field, std::int16_t key_code, std::int16_t shift);

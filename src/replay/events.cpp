@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "form_events.h"
 #include "replay/replay_error.h"
 
 namespace squirmaloo {
@@ -57,12 +58,10 @@ ReplayEvent ParseEvent(const std::string& text, const std::string& where) {
       throw ReplayError("wrong number of words in event \"" + text + "\"", where);
     }
   };
-  if (name == "tick" || name == "food" || name == "shake" || name == "boom") {
+  if (const auto timer = TimerByEventName(name)) {
     expect(0, 0);
-    event.kind = name == "tick"    ? ReplayEvent::Kind::Tick
-                 : name == "food"  ? ReplayEvent::Kind::Food
-                 : name == "shake" ? ReplayEvent::Kind::Shake
-                                   : ReplayEvent::Kind::Boom;
+    event.kind = ReplayEvent::Kind::Timer;
+    event.timer = *timer;
   } else if (name == "keyup") {
     expect(1, 2);
     event.kind = ReplayEvent::Kind::KeyUp;

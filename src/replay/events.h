@@ -1,14 +1,16 @@
 // The events of a replay document, parsed from their text form ("tick", "keyup 37 1", ...).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace squirmaloo {
 
 struct ReplayEvent {
-  enum class Kind { Tick, Food, Shake, Boom, KeyUp, Resize };
-  Kind kind = Kind::Tick;
+  enum class Kind { Timer, KeyUp, Resize };
+  Kind kind = Kind::Timer;
+  std::size_t timer = 0;  // index in kTimers
   std::int16_t key_code = 0;
   std::int16_t shift = 0;
   float width = 0;

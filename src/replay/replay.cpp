@@ -3,10 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "death/death_sequence.h"
-#include "food/food_tick.h"
-#include "motion/movement_tick.h"
-#include "motion/steering.h"
+#include "form_events.h"
 #include "platform/headless_platform.h"
 #include "playfield/layout.h"
 #include "replay/events.h"
@@ -70,20 +67,11 @@ Document ReadDocument(const std::string& text) {
 
 void Run(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform) {
   switch (event.kind) {
-    case ReplayEvent::Kind::Tick:
-      if (field.MoveWorm.Enabled) MovementTick(field, platform);
-      break;
-    case ReplayEvent::Kind::Food:
-      if (field.tmrFood.Enabled) FoodTick(field, platform);
-      break;
-    case ReplayEvent::Kind::Shake:
-      if (field.Shake.Enabled) ShakeWorms(field, platform);
-      break;
-    case ReplayEvent::Kind::Boom:
-      if (field.BOOM.Enabled) ExplosionStep(field, platform);
+    case ReplayEvent::Kind::Timer:
+      FireTimer(event.timer, field, platform);
       break;
     case ReplayEvent::Kind::KeyUp:
-      Form1_KeyUp(field, event.key_code, event.shift);
+      FireKeyUp(field, event.key_code, event.shift);
       break;
     case ReplayEvent::Kind::Resize:
       platform.width = event.width;

@@ -1,6 +1,6 @@
 // The sound service on SDL's disk audio driver: every test plays into a raw file and reads back
 // what reached the output (signed 16-bit stereo samples).
-#include "platform/sdl/sound.h"
+#include "desktop/sound.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,6 @@
 // A test-only program: the real game on the real SDL platform, started from a state read from a
 // replay document (standard input) instead of the stored layout, so a test can begin one tick
 // before a head touches rotten food. It also prints the text of every message box it shows.
-#include <dlfcn.h>
-
 #include <SDL.h>
 
 #include <cstdio>
@@ -12,20 +10,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdl/game_loop.h"
+#include "desktop/game_loop.h"
+#include "desktop/message_box.h"
 #include "playfield/layout.h"
 #include "replay/replay_error.h"
 #include "replay/state_json.h"
 
-// Seen by the game in place of SDL's own function, which it then calls.
-extern "C" int SDL_ShowSimpleMessageBox(Uint32 flags, const char* title, const char* message,
-                                        SDL_Window* window) {
-  std::printf("message box: %s | %s\n", title, message);
+namespace {
+
+// The game's own box, after printing its title and text: X draws the box's text, which a test
+// cannot read back from the screen.
+void PrintAndShow(SDL_Window* window, const std::string& text) {
+  std::printf("message box: Squirmaloo | %s\n", text.c_str());
   std::fflush(stdout);
-  using Show = int (*)(Uint32, const char*, const char*, SDL_Window*);
-  const auto show = reinterpret_cast<Show>(dlsym(RTLD_NEXT, "SDL_ShowSimpleMessageBox"));
-  return show(flags, title, message, window);
+  squirmaloo::ShowMessageBox(window, text);
 }
+
+}  // namespace
 
 int main() {
   const std::string text(std::istreambuf_iterator<char>(std::cin), {});
@@ -37,5 +38,5 @@ int main() {
     std::fprintf(stderr, "death-scene: %s\n", error.what());
     return 2;
   }
-  return squirmaloo::RunGame(field);
+  return squirmaloo::RunGame(field, PrintAndShow);
 }

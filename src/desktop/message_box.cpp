@@ -1,4 +1,4 @@
-#include "platform/sdl/message_box.h"
+#include "desktop/message_box.h"
 
 #include <SDL_syswm.h>
 

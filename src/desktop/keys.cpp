@@ -1,4 +1,4 @@
-#include "platform/sdl/keys.h"
+#include "desktop/keys.h"
 
 namespace squirmaloo {
 

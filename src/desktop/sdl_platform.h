@@ -8,13 +8,14 @@
 
 #include "platform/platform.h"
 #include "platform/random_source.h"
-#include "platform/sdl/sound.h"
+#include "desktop/message_box.h"
+#include "desktop/sound.h"
 
 namespace squirmaloo {
 
 class SdlPlatform : public Platform {
  public:
-  explicit SdlPlatform(SDL_Window* window);
+  SdlPlatform(SDL_Window* window, MessageBoxFunction show_box);
 
   void PlaySound(const std::string& file_name) override {
     if (sound_) sound_->Play(file_name);
@@ -34,6 +35,7 @@ class SdlPlatform : public Platform {
 
  private:
   SDL_Window* window_;
+  MessageBoxFunction show_box_;
   std::optional<Sound> sound_;
   RandomSource random_;
   float width_ = 0;

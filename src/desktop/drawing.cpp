@@ -1,9 +1,9 @@
-#include "platform/sdl/drawing.h"
+#include "desktop/drawing.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sdl/figure.h"
+#include "desktop/figure.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {

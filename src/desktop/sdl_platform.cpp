@@ -1,11 +1,13 @@
-#include "platform/sdl/sdl_platform.h"
+#include "desktop/sdl_platform.h"
 
-#include "platform/sdl/message_box.h"
+#include <utility>
+
 #include "playfield/layout.h"
 
 namespace squirmaloo {
 
-SdlPlatform::SdlPlatform(SDL_Window* window) : window_(window) {
+SdlPlatform::SdlPlatform(SDL_Window* window, MessageBoxFunction show_box)
+    : window_(window), show_box_(std::move(show_box)) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -18,7 +20,7 @@ void SdlPlatform::ClientResized(int width, int height) {
 }
 
 void SdlPlatform::MessageBox(const std::string& text) {
-  ShowMessageBox(window_, text);
+  show_box_(window_, text);
 }
 
 }  // namespace squirmaloo

@@ -1,4 +1,4 @@
-#include "platform/sdl/font.h"
+#include "desktop/font.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/figure.h"
+#include "desktop/figure.h"
 
 #include <SDL2_gfxPrimitives.h>
 #include <SDL2_rotozoom.h>

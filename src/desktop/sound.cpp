@@ -1,4 +1,4 @@
-#include "platform/sdl/sound.h"
+#include "desktop/sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,0 +1,116 @@
+#include "desktop/game_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "form_events.h"
+#include "desktop/drawing.h"
+#include "desktop/font.h"
+#include "desktop/keys.h"
+#include "desktop/sdl_platform.h"
+#include "desktop/window.h"
+#include "platform/timer_scheduler.h"
+#include "playfield/layout.h"
+
+namespace squirmaloo {
+
+namespace {
+
+class GameLoop {
+ public:
+  GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer,
+           MessageBoxFunction show_box)
+      : field_(field),
+        window_(window),
+        platform_(window, std::move(show_box)),
+        drawing_(renderer, FindSansSerifFont()) {
+    for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
+  }
+
+  void Run() {
+    drawing_.Draw(field_);
+    platform_.OpenSound();
+    scheduler_.Sync(timers_, SDL_GetTicks64());
+    while (!quit_ && !platform_.ended()) {
+      SDL_Event event;
+      while (!quit_ && SDL_PollEvent(&event)) Handle(event);
+      if (quit_) break;
+      const std::uint64_t now = SDL_GetTicks64();
+      if (const auto due = scheduler_.Due(now)) {
+        RunTimer(*due);
+        continue;
+      }
+      // Sleep until the next timer or the next input, so a game at rest costs no CPU.
+      const auto next = scheduler_.NextDue();
+      const int wait = next ? static_cast<int>(std::min<std::uint64_t>(*next - now, 1000)) : 1000;
+      if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
+    }
+  }
+
+ private:
+  void RunTimer(std::size_t index) {
+    FireTimer(index, field_, platform_);
+    if (platform_.ended()) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    scheduler_.Fired(index, now);
+    scheduler_.Sync(timers_, now);
+    drawing_.Draw(field_);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_KEYUP:
+        if (event.key.repeat != 0) break;
+        FireKeyUp(field_, KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod));
+        scheduler_.Sync(timers_, SDL_GetTicks64());
+        drawing_.Draw(field_);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          Resized(event.window.data1, event.window.data2);
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          drawing_.Draw(field_);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Without a window manager nothing enforces the minimum size, so the game does it itself.
+  void Resized(int width, int height) {
+    const int clamped_width = std::max(width, MinClientPixelsWide());
+    const int clamped_height = std::max(height, MinClientPixelsHigh());
+    if (clamped_width != width || clamped_height != height) {
+      SDL_SetWindowSize(window_, clamped_width, clamped_height);
+    }
+    platform_.ClientResized(clamped_width, clamped_height);
+    drawing_.Draw(field_);
+  }
+
+  Playfield& field_;
+  SDL_Window* window_;
+  SdlPlatform platform_;
+  Drawing drawing_;
+  TimerScheduler scheduler_;
+  std::vector<const Timer*> timers_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+int RunGame(Playfield field, MessageBoxFunction show_box) {
+  GameWindow opened;
+  if (!OpenGameWindow(opened)) return 1;
+  GameLoop loop(field, opened.window, opened.renderer, std::move(show_box));
+  loop.Run();
+  return 0;
+}
+
+}  // namespace squirmaloo

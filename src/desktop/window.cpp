@@ -1,0 +1,73 @@
+#include "desktop/window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "desktop/figure.h"
+#include "playfield/layout.h"
+
+namespace squirmaloo {
+
+namespace {
+
+bool Fail(const char* what) {
+  std::fprintf(stderr, "squirmaloo: %s: %s\n", what, SDL_GetError());
+  return false;
+}
+
+// Asking SDL with no display at all lets the display libraries print their own complaints; the
+// player gets one clear line instead.
+bool DisplayNamed() {
+  return std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("DISPLAY") != nullptr ||
+         std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// With no display SDL quietly falls back to a driver that shows nothing; unless the player asked
+// for such a driver, that is no window at all.
+bool HasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+bool NoDisplay() {
+  std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
+  return false;
+}
+
+}  // namespace
+
+GameWindow::~GameWindow() {
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
+}
+
+int MinClientPixelsWide() { return static_cast<int>(kMinClientWidth) / kTwipsPerPixel; }
+int MinClientPixelsHigh() { return static_cast<int>(kMinClientHeight) / kTwipsPerPixel; }
+
+bool OpenGameWindow(GameWindow& opened) {
+  // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
+  // threads and start-up time, and a lost minimum size.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!DisplayNamed()) return NoDisplay();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
+  if (!HasDisplay()) return NoDisplay();
+  opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(kClientWidth) / kTwipsPerPixel,
+                                   static_cast<int>(kClientHeight) / kTwipsPerPixel,
+                                   SDL_WINDOW_RESIZABLE);
+  if (opened.window == nullptr) return Fail("cannot open a window");
+  if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
+    SDL_SetWindowIcon(opened.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  opened.renderer = SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
+  if (opened.renderer == nullptr) return Fail("cannot draw into the window");
+  SDL_SetWindowMinimumSize(opened.window, MinClientPixelsWide(), MinClientPixelsHigh());
+  return true;
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,27 @@
+// Opening the game's window: SDL's video, the window at its stored size, centred, with its icon,
+// and a software renderer. Called by RunGame before the event loop starts.
+#pragma once
+
+#include <SDL.h>
+
+namespace squirmaloo {
+
+// Owns SDL's video and the window; closing it shuts SDL down.
+struct GameWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  GameWindow() = default;
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+};
+
+// The smallest client area the window may take, in pixels.
+int MinClientPixelsWide();
+int MinClientPixelsHigh();
+
+// Opens the window into `opened`. On failure prints one line on stderr and returns false.
+bool OpenGameWindow(GameWindow& opened);
+
+}  // namespace squirmaloo
