@@ -4,16 +4,11 @@
 
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
+#include "playfield/geometry.h"
 
 namespace squirmaloo {
 
 namespace {
-
-bool Overlap(const Shape& part, const Shape& food) {
-  return SingleSum(part.Left, part.Width) > food.Left &&
-         SingleSum(food.Left, food.Width) > part.Left &&
-         SingleSum(part.Top, part.Height) > food.Top && SingleSum(food.Top, food.Height) > part.Top;
-}
 
 void Rot(Playfield& field, int food) {
   field.Food[food].FillColor = kMagenta;
@@ -39,7 +34,7 @@ void MoveClearOfParts(Playfield& field, Platform& platform, int food) {
   int moves = 0;
   const double last_part = CounterValue(field.Parts);
   for (int j = 0; j <= last_part; ++j) {
-    while (Overlap(field.Worm[j], field.Food[food])) {
+    while (Overlaps(field.Worm[j], field.Food[food])) {
       const double r = platform.Random();
       field.Food[food].Left = Stored(std::floor(r * platform.WindowWidth() + 1));
       const double r2 = platform.Random();

@@ -48,7 +48,7 @@ void TurnAwayFrom(std::string& heading, const std::string& biter_heading) {
   }
 }
 
-void Split(Playfield& field, Platform& platform, int bitten, int biter) {
+void Split(Playfield& field, Platform& platform, int bitten, int biter_worm) {
   // Past the limit no new worm number exists, so the bite does nothing at all.
   if (CounterValue(field.Worms) >= kCounterLimit) return;
 
@@ -68,7 +68,7 @@ void Split(Playfield& field, Platform& platform, int bitten, int biter) {
   if (!IsHeading(heading)) return;
   JumpAside(field.Worm[bitten], heading);
   if (heading == kNorth) field.PartDir[bitten] = kEast;
-  TurnAwayFrom(field.PartDir[bitten], field.PartDir[field.WormHead[biter]]);
+  TurnAwayFrom(field.PartDir[bitten], field.PartDir[field.WormHead[biter_worm]]);
 }
 
 }  // namespace

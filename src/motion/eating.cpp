@@ -3,17 +3,11 @@
 #include "motion/movement_tick.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
+#include "playfield/geometry.h"
 
 namespace squirmaloo {
 
 namespace {
-
-// Strict on every side: shapes that only share an edge or a corner do not touch.
-bool Touches(const Shape& head, const Shape& food) {
-  return SingleSum(food.Left, food.Width) > head.Left &&
-         SingleSum(head.Left, head.Width) > food.Left &&
-         SingleSum(food.Top, food.Height) > head.Top && SingleSum(head.Top, head.Height) > food.Top;
-}
 
 // Behind the tail is the side opposite its heading; a tail without a heading (grown earlier in
 // this tick) leaves the new part where Load put it.
@@ -66,7 +60,7 @@ void EatingAndGrowth(Playfield& field, Platform& platform) {
     const double last_food = CounterValue(field.Foodnum);
     for (int i = 0; i <= last_food; ++i) {
       if (!field.Food[i].Visible) continue;
-      if (!Touches(field.Worm[field.WormHead[w]], field.Food[i])) continue;
+      if (!Overlaps(field.Worm[field.WormHead[w]], field.Food[i])) continue;
       platform.PlaySound("eat.wav");
       if (field.Food[i].FillColor == kRed) Grow(field, w, i);
       // Its own read of the colour: growth leaves the food red, so this finds nothing after it.

@@ -2,7 +2,8 @@
 // the rules are tested without a real clock.
 //  - a timer that is switched on starts a fresh interval;
 //  - a timer never fires more often than once per kMinInterval ms;
-//  - a late timer fires once, not once for every interval it missed, and keeps its beat after.
+//  - a late timer fires once, not once for every interval it missed, and its beat then runs on
+//    from that moment: the missed beats are not made up.
 #pragma once
 
 #include <cstdint>

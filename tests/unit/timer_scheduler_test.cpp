@@ -28,7 +28,7 @@ TEST_F(Clocked, NeverFiresMoreOftenThanTheFloor) {
   EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(30));
 }
 
-TEST_F(Clocked, LateTimerFiresOnceAndKeepsItsBeat) {
+TEST_F(Clocked, LateTimerFiresOnceThenBeatsFromThatMoment) {
   scheduler.Sync(timers, 0);
   // The handler ran from 200 to 900: the beats at 400, 600 and 800 are dropped, not queued.
   scheduler.Fired(1, 900);
