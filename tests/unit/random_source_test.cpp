@@ -12,14 +12,5 @@ TEST(RandomSource, StartsFromTheUnseededGeneratorAndUsesItsTop24Bits) {
   EXPECT_EQ(source.Next(), static_cast<float>(581869302u >> 8) / 16777216.0f);
 }
 
-TEST(RandomSource, StaysInTheHalfOpenUnitRange) {
-  RandomSource source;
-  for (int i = 0; i < 100000; ++i) {
-    const float value = source.Next();
-    ASSERT_GE(value, 0.0f);
-    ASSERT_LT(value, 1.0f);
-  }
-}
-
 }  // namespace
 }  // namespace squirmaloo

@@ -43,17 +43,31 @@ TEST(Load, CopiesElementZeroHidden) {
   EXPECT_TRUE(field.Worm[0].Visible);
 }
 
-// The sums are single precision: a step that does not change a large float leaves it unchanged.
-TEST(Advance, SumsAreRoundedToSinglePrecision) {
+// A step is the exact sum rounded once to single precision. Above 2^24 singles are 2 apart, so
+// 2^24 + 3 rounds up to 2^24 + 4 and 2^24 + 1 rounds back to 2^24 (both ties go to even).
+struct EastStep {
+  float left;
+  float width;
+  float expected_left;
+};
+
+class Advance : public ::testing::TestWithParam<EastStep> {};
+
+TEST_P(Advance, EastStepIsRoundedOnceToSinglePrecision) {
   Playfield field = StartUp();
   HeadlessPlatform platform;
   platform.width = 1e9f;
-  field.Worm[0].Left = 16777216.0f;  // 2^24: adding 1 rounds back to it
-  field.Worm[0].Width = 1.0f;
+  field.Worm[0].Left = GetParam().left;
+  field.Worm[0].Width = GetParam().width;
   field.PartDir[0] = "East";
   AdvanceAndWrap(field, platform);
-  EXPECT_EQ(field.Worm[0].Left, 16777216.0f);
+  EXPECT_EQ(field.Worm[0].Left, GetParam().expected_left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sums, Advance,
+                         ::testing::Values(EastStep{3720, 405, 4125},
+                                           EastStep{16777216, 3, 16777220},
+                                           EastStep{16777216, 1, 16777216}));
 
 }  // namespace
 }  // namespace squirmaloo

@@ -60,17 +60,20 @@ TEST_F(Clocked, SwitchedOffTimerNeverFires) {
   EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(10200));
 }
 
-TEST_F(Clocked, EarliestDueFiresFirstAndTiesGoToTheFirstTimer) {
-  Timer same{200, true};
-  std::vector<const Timer*> three{&fast, &slow, &same};
+TEST_F(Clocked, EarliestDueFiresFirst) {
   fast.Enabled = true;
+  scheduler.Sync(timers, 0);
+  // Both are due at 300: the fast one since 15, the slow one since 200.
+  EXPECT_EQ(scheduler.Due(300), std::optional<std::size_t>(0));
+}
+
+TEST_F(Clocked, TiesGoToTheFirstTimer) {
+  Timer same{200, true};
+  std::vector<const Timer*> three{&fast, &same, &slow};
   scheduler.Sync(three, 0);
-  EXPECT_EQ(scheduler.Due(300), std::optional<std::size_t>(0));  // due at 15
-  scheduler.Fired(0, 300);
-  scheduler.Fired(0, 300);  // keep the fast one ahead of now
-  fast.Enabled = false;
-  scheduler.Sync(three, 300);
-  EXPECT_EQ(scheduler.Due(300), std::optional<std::size_t>(1));
+  EXPECT_EQ(scheduler.Due(200), std::optional<std::size_t>(1));
+  scheduler.Fired(1, 200);
+  EXPECT_EQ(scheduler.Due(200), std::optional<std::size_t>(2));
 }
 
 }  // namespace
