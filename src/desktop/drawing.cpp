@@ -1,10 +1,10 @@
 #include "desktop/drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "desktop/figure.h"
-#include "playfield/layout.h"
 
 namespace squirmaloo {
 
@@ -13,17 +13,22 @@ namespace {
 constexpr SDL_Color kBackground{236, 233, 216, 255};
 constexpr SDL_Color kLabelText{40, 40, 40, 255};
 constexpr int kFontPoints = 10;
-
-float Pixels(float twips) { return twips / kTwipsPerPixel; }
+constexpr double kFontDpi = 72;  // SDL_ttf's own, which gives the counters their size at 96 dpi
 
 }  // namespace
 
-Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path) : renderer_(renderer) {
+Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScale scale)
+    : renderer_(renderer),
+      scale_(scale),
+      line_(std::max(1, static_cast<int>(std::lround(scale.Factor())))) {
   if (font_path.empty()) {
     std::fprintf(stderr, "squirmaloo: no sans-serif font found by fontconfig; counters not shown\n");
     return;
   }
-  if (TTF_Init() != 0 || (font_ = TTF_OpenFont(font_path.c_str(), kFontPoints)) == nullptr) {
+  // The font is opened at the screen's resolution, so its glyphs are drawn at their pixel size.
+  const auto dpi = static_cast<unsigned int>(std::lround(kFontDpi * scale_.Factor()));
+  if (TTF_Init() != 0 ||
+      (font_ = TTF_OpenFontDPI(font_path.c_str(), kFontPoints, dpi, dpi)) == nullptr) {
     std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
                  font_path.c_str(), TTF_GetError());
   }
@@ -43,7 +48,8 @@ SDL_Texture* Drawing::FigureTexture(const Shape& shape, int width, int height) {
   const auto found = figures_.find(key);
   if (found != figures_.end()) return found->second;
 
-  SDL_Surface* figure = DrawFigure(shape.figure, width, height, shape.FillColor, shape.BorderColor);
+  SDL_Surface* figure =
+      DrawFigure(shape.figure, width, height, shape.FillColor, shape.BorderColor, line_);
   if (figure == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, figure);
   SDL_FreeSurface(figure);
@@ -55,18 +61,19 @@ SDL_Texture* Drawing::FigureTexture(const Shape& shape, int width, int height) {
 
 void Drawing::DrawShape(const Shape& shape, int client_width, int client_height) {
   if (!shape.Visible) return;
-  const SDL_FRect place{Pixels(shape.Left), Pixels(shape.Top), Pixels(shape.Width),
-                        Pixels(shape.Height)};
-  // Parts and food may lie anywhere, far outside the window included.
-  if (!(place.x < client_width && place.y < client_height && place.x + place.w > 0 &&
-        place.y + place.h > 0)) {
+  // Parts and food may lie anywhere, far outside the window included: cull in twips before the
+  // pixel edges, which would not fit an int there.
+  const double tpp = scale_.twips_per_pixel;
+  if (!(shape.Left < client_width * tpp && shape.Top < client_height * tpp &&
+        double{shape.Left} + shape.Width > 0 && double{shape.Top} + shape.Height > 0)) {
     return;
   }
-  const int width = static_cast<int>(std::lround(place.w));
-  const int height = static_cast<int>(std::lround(place.h));
-  if (width < 1 || height < 1 || width > 4096 || height > 4096) return;
-  SDL_Texture* texture = FigureTexture(shape, width, height);
-  if (texture != nullptr) SDL_RenderCopyF(renderer_, texture, nullptr, &place);
+  if (!(shape.Width <= 4096 * tpp && shape.Height <= 4096 * tpp)) return;
+  const PixelRect box = ToPixels(scale_, shape.Left, shape.Top, shape.Width, shape.Height);
+  if (box.w < 1 || box.h < 1 || box.w > 4096 || box.h > 4096) return;
+  SDL_Texture* texture = FigureTexture(shape, box.w, box.h);
+  const SDL_Rect place{box.x, box.y, box.w, box.h};
+  if (texture != nullptr) SDL_RenderCopy(renderer_, texture, nullptr, &place);
 }
 
 void Drawing::DrawLabel(const Label& label, int slot) {
@@ -84,9 +91,8 @@ void Drawing::DrawLabel(const Label& label, int slot) {
     SDL_FreeSurface(text);
   }
   if (cached.texture == nullptr) return;
-  const SDL_FRect place{Pixels(label.Left), Pixels(label.Top), static_cast<float>(cached.width),
-                        static_cast<float>(cached.height)};
-  SDL_RenderCopyF(renderer_, cached.texture, nullptr, &place);
+  const SDL_Rect place{scale_.Edge(label.Left), scale_.Edge(label.Top), cached.width, cached.height};
+  SDL_RenderCopy(renderer_, cached.texture, nullptr, &place);
 }
 
 void Drawing::Draw(const Playfield& field) {

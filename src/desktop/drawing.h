@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "desktop/pixel_scale.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
@@ -17,7 +18,7 @@ namespace squirmaloo {
 class Drawing {
  public:
   // Without a font the game still runs; the counters are then not drawn.
-  Drawing(SDL_Renderer* renderer, const std::string& font_path);
+  Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScale scale);
   ~Drawing();
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
@@ -31,6 +32,8 @@ class Drawing {
   void DrawLabel(const Label& label, int slot);
 
   SDL_Renderer* renderer_;
+  PixelScale scale_;
+  int line_;  // outline width in pixels
   TTF_Font* font_ = nullptr;
   std::map<FigureKey, SDL_Texture*> figures_;
   struct LabelTexture {

@@ -37,7 +37,8 @@ void Paint(SDL_Renderer* pen, Figure figure, int width, int height, int line, Co
 
 }  // namespace
 
-SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline) {
+SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline,
+                        int line) {
   const int scale = std::max(width, height) <= kLargestSupersampled ? kSupersample : 1;
   SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, width * scale, height * scale, 32,
                                                     SDL_PIXELFORMAT_RGBA32);
@@ -49,8 +50,8 @@ SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color 
   }
   SDL_SetRenderDrawColor(pen, 0, 0, 0, 0);
   SDL_RenderClear(pen);
-  Paint(pen, figure, width * scale, height * scale, scale, outline, 0);
-  Paint(pen, figure, width * scale, height * scale, scale, fill, scale);
+  Paint(pen, figure, width * scale, height * scale, line * scale, outline, 0);
+  Paint(pen, figure, width * scale, height * scale, line * scale, fill, line * scale);
   SDL_RenderPresent(pen);
   SDL_DestroyRenderer(pen);
   if (scale == 1) return big;

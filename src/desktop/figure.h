@@ -9,7 +9,9 @@
 
 namespace squirmaloo {
 
-// A new surface of width x height pixels with the figure filled and outlined, or null.
-SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline);
+// A new surface of width x height pixels with the figure filled and outlined (`line` pixels
+// wide), or null.
+SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline,
+                        int line = 1);
 
 }  // namespace squirmaloo

@@ -21,12 +21,13 @@ namespace {
 
 class GameLoop {
  public:
-  GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer,
+  GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
            MessageBoxFunction show_box)
       : field_(field),
         window_(window),
-        platform_(window, std::move(show_box)),
-        drawing_(renderer, FindSansSerifFont()) {
+        scale_(scale),
+        platform_(window, scale, std::move(show_box)),
+        drawing_(renderer, FindSansSerifFont(), scale) {
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   }
 
@@ -85,8 +86,8 @@ class GameLoop {
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
   void Resized(int width, int height) {
-    const int clamped_width = std::max(width, MinClientPixelsWide());
-    const int clamped_height = std::max(height, MinClientPixelsHigh());
+    const int clamped_width = std::max(width, MinClientPixelsWide(scale_));
+    const int clamped_height = std::max(height, MinClientPixelsHigh(scale_));
     if (clamped_width != width || clamped_height != height) {
       SDL_SetWindowSize(window_, clamped_width, clamped_height);
     }
@@ -96,6 +97,7 @@ class GameLoop {
 
   Playfield& field_;
   SDL_Window* window_;
+  PixelScale scale_;
   SdlPlatform platform_;
   Drawing drawing_;
   TimerScheduler scheduler_;
@@ -108,7 +110,7 @@ class GameLoop {
 int RunGame(Playfield field, MessageBoxFunction show_box) {
   GameWindow opened;
   if (!OpenGameWindow(opened)) return 1;
-  GameLoop loop(field, opened.window, opened.renderer, std::move(show_box));
+  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box));
   loop.Run();
   return 0;
 }

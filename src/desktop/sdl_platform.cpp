@@ -6,8 +6,8 @@
 
 namespace squirmaloo {
 
-SdlPlatform::SdlPlatform(SDL_Window* window, MessageBoxFunction show_box)
-    : window_(window), show_box_(std::move(show_box)) {
+SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box)
+    : window_(window), scale_(scale), show_box_(std::move(show_box)) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -15,8 +15,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, MessageBoxFunction show_box)
 }
 
 void SdlPlatform::ClientResized(int width, int height) {
-  width_ = OuterWidth(static_cast<float>(width * kTwipsPerPixel));
-  height_ = OuterHeight(static_cast<float>(height * kTwipsPerPixel));
+  width_ = OuterWidth(static_cast<float>(scale_.Twips(width)));
+  height_ = OuterHeight(static_cast<float>(scale_.Twips(height)));
 }
 
 void SdlPlatform::MessageBox(const std::string& text) {

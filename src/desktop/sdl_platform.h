@@ -9,13 +9,14 @@
 #include "platform/platform.h"
 #include "platform/random_source.h"
 #include "desktop/message_box.h"
+#include "desktop/pixel_scale.h"
 #include "desktop/sound.h"
 
 namespace squirmaloo {
 
 class SdlPlatform : public Platform {
  public:
-  SdlPlatform(SDL_Window* window, MessageBoxFunction show_box);
+  SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box);
 
   void PlaySound(const std::string& file_name) override {
     if (sound_) sound_->Play(file_name);
@@ -35,6 +36,7 @@ class SdlPlatform : public Platform {
 
  private:
   SDL_Window* window_;
+  PixelScale scale_;
   MessageBoxFunction show_box_;
   std::optional<Sound> sound_;
   RandomSource random_;

@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,8 +46,13 @@ GameWindow::~GameWindow() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
 }
 
-int MinClientPixelsWide() { return static_cast<int>(kMinClientWidth) / kTwipsPerPixel; }
-int MinClientPixelsHigh() { return static_cast<int>(kMinClientHeight) / kTwipsPerPixel; }
+// Rounded up, so the client never holds less than the least size in twips.
+int MinClientPixelsWide(const PixelScale& scale) {
+  return static_cast<int>(std::ceil(kMinClientWidth / scale.twips_per_pixel));
+}
+int MinClientPixelsHigh(const PixelScale& scale) {
+  return static_cast<int>(std::ceil(kMinClientHeight / scale.twips_per_pixel));
+}
 
 bool OpenGameWindow(GameWindow& opened) {
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
@@ -55,9 +61,10 @@ bool OpenGameWindow(GameWindow& opened) {
   if (!DisplayNamed()) return NoDisplay();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
+  opened.scale = ScreenScale();
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(kClientWidth) / kTwipsPerPixel,
-                                   static_cast<int>(kClientHeight) / kTwipsPerPixel,
+                                   opened.scale.Edge(kClientWidth),
+                                   opened.scale.Edge(kClientHeight),
                                    SDL_WINDOW_RESIZABLE);
   if (opened.window == nullptr) return Fail("cannot open a window");
   if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
@@ -66,7 +73,8 @@ bool OpenGameWindow(GameWindow& opened) {
   }
   opened.renderer = SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
   if (opened.renderer == nullptr) return Fail("cannot draw into the window");
-  SDL_SetWindowMinimumSize(opened.window, MinClientPixelsWide(), MinClientPixelsHigh());
+  SDL_SetWindowMinimumSize(opened.window, MinClientPixelsWide(opened.scale),
+                           MinClientPixelsHigh(opened.scale));
   return true;
 }
 

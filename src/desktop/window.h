@@ -4,12 +4,15 @@
 
 #include <SDL.h>
 
+#include "desktop/pixel_scale.h"
+
 namespace squirmaloo {
 
 // Owns SDL's video and the window; closing it shuts SDL down.
 struct GameWindow {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  PixelScale scale;  // read from the screen when the window opens
 
   GameWindow() = default;
   ~GameWindow();
@@ -18,8 +21,8 @@ struct GameWindow {
 };
 
 // The smallest client area the window may take, in pixels.
-int MinClientPixelsWide();
-int MinClientPixelsHigh();
+int MinClientPixelsWide(const PixelScale& scale);
+int MinClientPixelsHigh(const PixelScale& scale);
 
 // Opens the window into `opened`. On failure prints one line on stderr and returns false.
 bool OpenGameWindow(GameWindow& opened);

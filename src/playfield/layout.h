@@ -5,7 +5,6 @@
 
 namespace squirmaloo {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr float kClientWidth = 8220;  // twips
 constexpr float kClientHeight = 6225;
 // The stored layout's frame around the client area.

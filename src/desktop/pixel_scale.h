@@ -1,0 +1,40 @@
+// How many twips one pixel of the screen is. The game logic works in twips only; the desktop
+// converts with this one value, chosen once at start-up from the screen's resolution, so a
+// high-resolution screen shows everything larger and still sharp.
+#pragma once
+
+#include <optional>
+
+namespace squirmaloo {
+
+struct PixelScale {
+  double twips_per_pixel = 15;  // 1440 twips an inch at 96 dots an inch
+
+  // How much larger than at 96 dpi everything is drawn.
+  double Factor() const { return 15 / twips_per_pixel; }
+  // The pixel edge nearest a twip coordinate. Rounding the edges, not the sizes, keeps shapes that
+  // touch in twips touching on screen at every scale, with no gap and no overlap.
+  int Edge(double twips) const;
+  double Twips(int pixels) const { return pixels * twips_per_pixel; }
+};
+
+// A rectangle in twips as whole pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+PixelRect ToPixels(const PixelScale& scale, double left, double top, double width, double height);
+
+// The screen's dots per inch from what desktops set: `xft_dpi` (the Xft.dpi resource, if any),
+// else 96 times `gdk_scale` (the GDK_SCALE variable), else 96. Values that are no sensible
+// resolution are passed over.
+double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale);
+
+PixelScale ScaleForDpi(double dpi);
+
+// Reads Xft.dpi from the X display's resource database and GDK_SCALE from the environment.
+PixelScale ScreenScale();
+
+}  // namespace squirmaloo

@@ -1,0 +1,69 @@
+#include "desktop/pixel_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace squirmaloo {
+namespace {
+
+TEST(PixelScale, DpiComesFromXftThenGdkScaleThenDefault) {
+  struct Case {
+    std::optional<double> xft;
+    const char* gdk;
+    double dpi;
+  };
+  const Case cases[] = {
+      {std::nullopt, nullptr, 96},  {192, nullptr, 192},       {144, "2", 144},
+      {std::nullopt, "2", 192},     {std::nullopt, "3", 288},  {std::nullopt, "", 96},
+      {std::nullopt, "1.5", 96},    {std::nullopt, "0", 96},   {std::nullopt, "x", 96},
+      {0, "2", 192},                {-96, nullptr, 96},        {100000, nullptr, 96},
+      {std::nullopt, "99", 96},     {120.5, nullptr, 120.5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseDpi(c.xft, c.gdk), c.dpi)
+        << "xft " << (c.xft ? *c.xft : -1) << " gdk " << (c.gdk ? c.gdk : "(unset)");
+  }
+}
+
+TEST(PixelScale, NinetySixDpiIsFifteenTwipsAPixel) {
+  const PixelScale scale = ScaleForDpi(96);
+  EXPECT_EQ(scale.twips_per_pixel, 15);
+  EXPECT_EQ(scale.Edge(8220), 548);
+  EXPECT_EQ(scale.Edge(6225), 415);
+  const PixelRect part = ToPixels(scale, 3720, 2640, 405, 405);
+  EXPECT_EQ(part.x, 248);
+  EXPECT_EQ(part.y, 176);
+  EXPECT_EQ(part.w, 27);
+  EXPECT_EQ(part.h, 27);
+  EXPECT_EQ(scale.Twips(548), 8220);
+}
+
+TEST(PixelScale, DoubleDpiDoublesEverySize) {
+  const PixelScale scale = ScaleForDpi(192);
+  EXPECT_EQ(scale.Factor(), 2);
+  EXPECT_EQ(scale.Edge(8220), 1096);
+  EXPECT_EQ(scale.Edge(6225), 830);
+  const PixelRect part = ToPixels(scale, 3720, 2640, 405, 405);
+  EXPECT_EQ(part.x, 496);
+  EXPECT_EQ(part.w, 54);
+}
+
+// At 1.5x a part is 40.5 pixels: parts in a row must still touch, neither gap nor overlap, and a
+// shape's pixel size must not depend on which side of zero it lies.
+TEST(PixelScale, ShapesInARowShareTheirPixelEdges) {
+  const PixelScale scale = ScaleForDpi(144);
+  for (int start : {-4000, -405, 0, 5, 3000}) {
+    for (int k = 0; k < 12; ++k) {
+      const PixelRect part = ToPixels(scale, start + 405.0 * k, 0, 405, 405);
+      const PixelRect next = ToPixels(scale, start + 405.0 * (k + 1), 0, 405, 405);
+      EXPECT_EQ(part.x + part.w, next.x) << start << " " << k;
+      EXPECT_GE(part.w, 40);
+      EXPECT_LE(part.w, 41);
+    }
+  }
+  EXPECT_EQ(ToPixels(scale, -15, 0, 10, 10).w, ToPixels(scale, 15, 0, 10, 10).w);
+}
+
+}  // namespace
+}  // namespace squirmaloo
