@@ -35,8 +35,9 @@ wait_until() {
 }
 
 start_xvfb() {
-  # A held key only repeats after 5 s, so a press-and-hold is one press.
-  Xvfb -displayfd 1 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -ardelay 5000 -nolisten tcp \
+  # A held key only repeats after 5 s, so a press-and-hold is one press. -noreset keeps what a
+  # test sets on the server (xrdb resources) after the client that set it is gone.
+  Xvfb -displayfd 1 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -ardelay 5000 -nolisten tcp -noreset \
     > "$WORK/display" 2> "$WORK/xvfb.log" &
   XVFB_PID=$!
   wait_until 20 test -s "$WORK/display" || fail "Xvfb did not start"
@@ -108,6 +109,24 @@ pink_pixels() {
 worm_has_grown() {
   shot "$WORK/grown.png"
   [ "$(pink_pixels "$WORK/grown.png")" -gt 1000 ]
+}
+
+# set_dpi DPI: the screen's resolution as desktops announce it, in the X resource database.
+set_dpi() {
+  echo "Xft.dpi: $1" | xrdb -nocpp -merge
+  xrdb -query | grep -qx "Xft.dpi:[[:space:]]*$1" || fail "xrdb did not take Xft.dpi $1"
+}
+
+# dark_box FILE X Y W H: "W H X Y" of the box around the region's pixels darker than mid grey.
+dark_box() {
+  local box
+  box=$(convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 50% -negate \
+        -format '%@' info: 2>/dev/null)
+  if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]; then
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} $(( BASH_REMATCH[3] + $2 )) $(( BASH_REMATCH[4] + $3 ))"
+  else
+    echo "0 0 0 0"
+  fi
 }
 
 # dark_pixels FILE X Y W H: how many pixels of the region are darker than mid grey.
