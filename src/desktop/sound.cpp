@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "desktop/data_folder.h"
+
 namespace squirmaloo {
 
 Sound::Sound() {
@@ -27,7 +29,7 @@ void Sound::Play(const std::string& file_name) {
   auto found = voices_.find(file_name);
   if (found == voices_.end()) {
     // A file that is missing now is looked for again at the next play.
-    Mix_Chunk* chunk = Mix_LoadWAV(file_name.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV(DataFilePath(file_name).c_str());
     if (chunk == nullptr) return;
     const int channel = static_cast<int>(voices_.size());
     if (Mix_AllocateChannels(-1) <= channel) Mix_AllocateChannels(channel + 1);

@@ -17,7 +17,7 @@ class Sound {
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  // Looks the file up in the working directory now; returns at once.
+  // Looks the file up now (see data_folder.h); returns at once.
   void Play(const std::string& file_name);
 
  private:

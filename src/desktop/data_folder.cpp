@@ -1,0 +1,46 @@
+#include "desktop/data_folder.h"
+
+#include <SDL.h>
+
+#include <system_error>
+
+namespace squirmaloo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of the running executable, read once: a package upgrade may replace the file while
+// the game runs.
+const fs::path& ExecutableFolder() {
+  static const fs::path folder = [] {
+    fs::path found;
+    if (char* base = SDL_GetBasePath()) {
+      found = base;
+      SDL_free(base);
+    }
+    return found;
+  }();
+  return folder;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+}  // namespace
+
+std::string DataFilePath(const std::string& file_name, const fs::path& executable_folder,
+                         const fs::path& data_from_executable) {
+  if (Exists(file_name) || executable_folder.empty()) return file_name;
+  const fs::path installed = executable_folder / data_from_executable / file_name;
+  return Exists(installed) ? installed.string() : file_name;
+}
+
+std::string DataFilePath(const std::string& file_name) {
+  // SQUIRMALOO_DATA_FROM_BIN: the install's data folder relative to its bin folder, from the build.
+  return DataFilePath(file_name, ExecutableFolder(), SQUIRMALOO_DATA_FROM_BIN);
+}
+
+}  // namespace squirmaloo

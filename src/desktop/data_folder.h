@@ -1,0 +1,21 @@
+// Where the game's own files (its sounds) are opened from: the working directory first, as the game
+// always has, so a player's files placed there win and the build folder works; then the data folder
+// the game is installed with, found from the executable, so the installed game has them from any
+// folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace squirmaloo {
+
+// The path to open for the file known by its bare name: the bare name itself when the working
+// directory has it, else its copy in the installed data folder when that exists, else the bare
+// name (which then fails to open like any missing file). Called by the sound service at each load.
+std::string DataFilePath(const std::string& file_name);
+
+// The same lookup with the executable's folder and the data folder relative to it given.
+std::string DataFilePath(const std::string& file_name, const std::filesystem::path& executable_folder,
+                         const std::filesystem::path& data_from_executable);
+
+}  // namespace squirmaloo

@@ -1,0 +1,83 @@
+// Which copy of a sound the game opens: the working directory's, else the installed one found
+// from the executable, laid out in a scratch folder like an install.
+#include "desktop/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace squirmaloo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("squirmaloo-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "usr/bin");
+    fs::create_directories(root_ / "usr/share/squirmaloo");
+    fs::create_directories(root_ / "home");
+    previous_ = fs::current_path();
+    fs::current_path(root_ / "home");
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+  static void Touch(const fs::path& path) { std::ofstream(path) << "RIFF"; }
+  fs::path Installed(const std::string& name) const { return root_ / "usr/bin/../share/squirmaloo" / name; }
+  std::string Lookup(const std::string& name) const {
+    return DataFilePath(name, root_ / "usr/bin", "../share/squirmaloo");
+  }
+
+  fs::path root_;
+  fs::path previous_;
+};
+
+TEST_F(DataFolder, WorkingDirectoryFirstThenInstalledThenTheBareName) {
+  struct Case {
+    bool in_working_directory;
+    bool installed;
+    bool opens_installed;
+  };
+  const Case cases[] = {
+      {true, true, false},   // a player's own file beside the game wins
+      {true, false, false},  // the build folder, as always
+      {false, true, true},   // the installed game started from anywhere
+      {false, false, false}, // nowhere: the bare name, which fails to open as missing
+  };
+  for (const Case& c : cases) {
+    fs::remove(root_ / "home/eat.wav");
+    fs::remove(Installed("eat.wav"));
+    if (c.in_working_directory) Touch(root_ / "home/eat.wav");
+    if (c.installed) Touch(Installed("eat.wav"));
+    const std::string expected = c.opens_installed ? Installed("eat.wav").string() : "eat.wav";
+    EXPECT_EQ(Lookup("eat.wav"), expected)
+        << "in the working directory " << c.in_working_directory << ", installed " << c.installed;
+  }
+}
+
+TEST_F(DataFolder, EachFileIsLookedUpOnItsOwn) {
+  Touch(root_ / "home/eat.wav");
+  Touch(Installed("eat.wav"));
+  Touch(Installed("pop.wav"));
+  EXPECT_EQ(Lookup("eat.wav"), "eat.wav");
+  EXPECT_EQ(Lookup("pop.wav"), Installed("pop.wav").string());
+  EXPECT_EQ(Lookup("split.wav"), "split.wav");
+}
+
+TEST_F(DataFolder, UnknownExecutableFolderLeavesTheWorkingDirectory) {
+  // Were the data folder taken relative to the working directory, it would be found from here.
+  fs::current_path(root_ / "usr/bin");
+  Touch(Installed("eat.wav"));
+  EXPECT_EQ(DataFilePath("eat.wav", fs::path(), "../share/squirmaloo"), "eat.wav");
+}
+
+}  // namespace
+}  // namespace squirmaloo
