@@ -1,0 +1,21 @@
+# Run by cmake --install (and cpack): configures the files that name installed folders for the
+# prefix being installed to, and installs them.
+function(full_path out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+full_path(SQUIRMALOO_FULL_BIN_DIR "${BINDIR}")
+full_path(full_data_dir "${DATADIR}")
+full_path(full_man_dir "${MANDIR}")
+set(SQUIRMALOO_FULL_DATA_DIR "${full_data_dir}/squirmaloo")
+
+configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.desktop.in" "${SQUIRMALOO_DATA_OUT}/squirmaloo.desktop" @ONLY)
+configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.6.in" "${SQUIRMALOO_DATA_OUT}/squirmaloo.6" @ONLY)
+execute_process(COMMAND gzip -9nf squirmaloo.6 WORKING_DIRECTORY "${SQUIRMALOO_DATA_OUT}"
+  COMMAND_ERROR_IS_FATAL ANY)
+
+file(INSTALL "${SQUIRMALOO_DATA_OUT}/squirmaloo.desktop" DESTINATION "${full_data_dir}/applications")
+file(INSTALL "${SQUIRMALOO_DATA_OUT}/squirmaloo.6.gz" DESTINATION "${full_man_dir}/man6")
