@@ -12,10 +12,13 @@ full_path(full_data_dir "${DATADIR}")
 full_path(full_man_dir "${MANDIR}")
 set(SQUIRMALOO_FULL_DATA_DIR "${full_data_dir}/squirmaloo")
 
-configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.desktop.in" "${SQUIRMALOO_DATA_OUT}/squirmaloo.desktop" @ONLY)
-configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.6.in" "${SQUIRMALOO_DATA_OUT}/squirmaloo.6" @ONLY)
-execute_process(COMMAND gzip -9nf squirmaloo.6 WORKING_DIRECTORY "${SQUIRMALOO_DATA_OUT}"
-  COMMAND_ERROR_IS_FATAL ANY)
+# A folder of its own for each destination, so installs to two places at once (cpack and a
+# cmake --install) do not hand each other their files.
+string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(out "${SQUIRMALOO_DATA_OUT}/${destination}")
+configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.desktop.in" "${out}/squirmaloo.desktop" @ONLY)
+configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.6.in" "${out}/squirmaloo.6" @ONLY)
+execute_process(COMMAND gzip -9nf squirmaloo.6 WORKING_DIRECTORY "${out}" COMMAND_ERROR_IS_FATAL ANY)
 
-file(INSTALL "${SQUIRMALOO_DATA_OUT}/squirmaloo.desktop" DESTINATION "${full_data_dir}/applications")
-file(INSTALL "${SQUIRMALOO_DATA_OUT}/squirmaloo.6.gz" DESTINATION "${full_man_dir}/man6")
+file(INSTALL "${out}/squirmaloo.desktop" DESTINATION "${full_data_dir}/applications")
+file(INSTALL "${out}/squirmaloo.6.gz" DESTINATION "${full_man_dir}/man6")

@@ -1,0 +1,25 @@
+# install.sh BUILD_DIR: cmake --install into a prefix other than the one configured, as a player
+# installing for themselves does: every file is there, and the launcher and the manual page name
+# the folders really installed to.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/home/.local
+cmake --install "$1" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log" >&2; fail "cmake --install"; }
+
+for file in bin/squirmaloo bin/squirmaloo-replay share/squirmaloo/{split,eat,shake,pop}.wav \
+    share/applications/squirmaloo.desktop share/metainfo/org.squirmaloo.squirmaloo.metainfo.xml \
+    share/icons/hicolor/scalable/apps/squirmaloo.svg \
+    share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/squirmaloo.png \
+    share/man/man6/squirmaloo.6.gz share/man/man6/squirmaloo-replay.6.gz; do
+  [ -f "$prefix/$file" ] || fail "cmake --install did not install $file"
+done
+
+entry=$prefix/share/applications/squirmaloo.desktop
+[ "$(sed -n 's/^Exec=//p' "$entry")" = "$prefix/bin/squirmaloo" ] || fail "the launcher: $(grep ^Exec= "$entry")"
+[ "$(sed -n 's/^Path=//p' "$entry")" = "$prefix/share/squirmaloo" ] || fail "the launcher: $(grep ^Path= "$entry")"
+zcat "$prefix/share/man/man6/squirmaloo.6.gz" | grep -qF "$prefix/share/squirmaloo" ||
+  fail "the manual page does not name the installed data folder"
+echo "ok: cmake --install into $prefix"
