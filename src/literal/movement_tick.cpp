@@ -1,0 +1,13 @@
+#include "literal/literal_phases.h"
+#include "motion/movement_tick.h"
+
+namespace squirmaloo::literal {
+
+void MovementTick(Playfield& field, Platform& platform) {
+  squirmaloo::AdvanceAndWrap(field, platform);
+  literal::BitesAndSplits(field, platform);
+  literal::EatingAndGrowth(field, platform);
+  literal::HandOverHeadings(field);
+}
+
+}  // namespace squirmaloo::literal
