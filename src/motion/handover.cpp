@@ -1,33 +1,36 @@
 // Phase 4 of the movement tick: heading hand-over. Walking from the highest index down means each
 // part copies the heading its front neighbour moved in this tick, so a turn travels one part a tick.
+// The part in front is found for all parts in one pass upwards (the last part seen with each Tag),
+// and the heads are marked once, so the whole phase is linear in parts and worms.
+#include <vector>
+
 #include "motion/movement_tick.h"
+#include "motion/tag_ids.h"
 #include "playfield/counters.h"
 
 namespace squirmaloo {
 
-namespace {
-
-bool IsHead(const Playfield& field, int part) {
-  bool head = false;
-  const double last_worm = CounterValue(field.Worms);
-  for (int w = 0; w <= last_worm; ++w) {
-    if (field.WormHead[w] == part) head = true;
-  }
-  return head;
-}
-
-}  // namespace
-
 void HandOverHeadings(Playfield& field) {
-  const double last_part = CounterValue(field.Parts);
-  for (int p = static_cast<int>(last_part); p >= 0; --p) {
-    if (IsHead(field, p)) continue;
-    for (int j = p - 1; j >= 0; --j) {
-      if (field.Worm[j].Tag == field.Worm[p].Tag) {
-        field.PartDir[p] = field.PartDir[j];
-        break;
-      }
-    }
+  const int last_part = static_cast<int>(CounterValue(field.Parts));
+  const int last_worm = static_cast<int>(CounterValue(field.Worms));
+
+  std::vector<bool> head(static_cast<std::size_t>(last_part) + 1, false);
+  for (int w = 0; w <= last_worm; ++w) head[field.WormHead[w]] = true;
+
+  // in_front[p]: the nearest lower-indexed part with p's Tag, or -1.
+  std::vector<int> in_front(static_cast<std::size_t>(last_part) + 1, -1);
+  TagIds ids;
+  TagSlots last_seen;
+  for (int p = 0; p <= last_part; ++p) {
+    const TagId tag = ids.Of(field.Worm[p].Tag);
+    in_front[p] = last_seen.Get(tag);
+    last_seen.Set(tag, p);
+  }
+
+  // Downwards, so every part in front still holds the heading it has just moved in.
+  for (int p = last_part; p >= 0; --p) {
+    if (head[p] || in_front[p] < 0) continue;
+    field.PartDir[p] = field.PartDir[in_front[p]];
   }
 }
 

@@ -1,0 +1,40 @@
+// Tags compared as numbers. A Tag is any text; equal texts must mean the same worm. The plain
+// decimal text of a number below 10^9 (no sign, no leading zero) is that number, and every other
+// text gets a number of its own from 10^9 up, so two Tags are equal exactly when their ids are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace squirmaloo {
+
+using TagId = std::uint32_t;
+constexpr TagId kFirstOtherTag = 1'000'000'000;
+
+class TagIds {
+ public:
+  TagId Of(const std::string& text);
+  std::string Text(TagId id) const;
+
+ private:
+  std::unordered_map<std::string, TagId> others_;
+  std::vector<std::string> other_texts_;
+};
+
+// A slot of int for every id, -1 until set: a flat table for the ids of worm numbers, a hash
+// table for the rest.
+class TagSlots {
+ public:
+  TagSlots() : small_(kSmall, -1) {}
+  int Get(TagId id) const;
+  void Set(TagId id, int value);
+
+ private:
+  static constexpr TagId kSmall = 32768;
+  std::vector<int> small_;
+  std::unordered_map<TagId, int> large_;
+};
+
+}  // namespace squirmaloo
