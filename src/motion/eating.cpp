@@ -1,6 +1,17 @@
 // Phase 3 of the movement tick: eating and growth.
+//
+// Worms are taken in number order and, for each, the foods its head touches in index order. No
+// head moves in this phase and food only disappears, so the foods a head may touch are looked up
+// in an index of the visible food by place. The tail of each Tag is kept as the phase grows
+// worms, so a growth does not search the parts.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "motion/headings.h"
 #include "motion/movement_tick.h"
+#include "motion/shape_index.h"
+#include "motion/tag_ids.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
@@ -27,46 +38,91 @@ void PlaceBehind(Shape& part, const Shape& tail, const std::string& tail_heading
   }
 }
 
-void Grow(Playfield& field, int worm, int food) {
-  // At the limit the food is still eaten, but no part index is left for a new part.
-  if (CounterValue(field.Parts) < kCounterLimit) {
-    RaiseCounter(field.Parts);
-    const int new_part = static_cast<int>(CounterValue(field.Parts));
-    Load(field.Worm, new_part);
-    // The Tag the head carries now, which need not be the text of `worm`.
-    const std::string head_tag = field.Worm[field.WormHead[worm]].Tag;
-    field.Worm[new_part].Tag = head_tag;
-    field.PartDir.resize(static_cast<std::size_t>(new_part) + 1);
+class Eating {
+ public:
+  Eating(Playfield& field, Platform& platform)
+      : field_(field),
+        platform_(platform),
+        last_food_(static_cast<int>(CounterValue(field.Foodnum))),
+        parts_(static_cast<int>(CounterValue(field.Parts))) {}
 
-    int tail = new_part - 1;
-    while (field.Worm[tail].Tag != head_tag) --tail;  // the head itself always matches
-    PlaceBehind(field.Worm[new_part], field.Worm[tail], field.PartDir[tail]);
-    field.Worm[new_part].Visible = true;
+  void Run() {
+    const int last_worm = static_cast<int>(CounterValue(field_.Worms));
+    ShapeIndex foods(field_.Food, last_food_ + 1);
+    bool any = false;
+    for (int i = 0; i <= last_food_; ++i) {
+      if (!field_.Food[i].Visible) continue;
+      foods.Add(i, field_.Food[i]);
+      any = true;
+    }
+    if (!any) return;
+
+    std::vector<int> touched;
+    for (int w = 0; w <= last_worm; ++w) {
+      // A copy: growth adds parts, which may move the array.
+      const Shape head = field_.Worm[field_.WormHead[w]];
+      touched.clear();
+      foods.ForEachGroupNear(ExtentOf(head), [&](int group) {
+        if (!Overlaps(head, foods.GroupShape(group))) return;
+        for (int i = foods.FirstItem(group); i >= 0; i = foods.NextItem(i)) touched.push_back(i);
+      });
+      std::sort(touched.begin(), touched.end());
+      for (int i : touched) Eat(w, i);
+    }
   }
-  field.Food[food].Visible = false;
-}
 
-void EndPlay(Playfield& field) {
-  field.Shake.Enabled = true;
-  field.tmrFood.Enabled = false;
-  field.MoveWorm.Enabled = false;
-}
+ private:
+  void Eat(int worm, int food) {
+    // Eaten earlier in this phase, by this worm or one before it.
+    if (!field_.Food[food].Visible) return;
+    platform_.PlaySound("eat.wav");
+    if (field_.Food[food].FillColor == kRed) Grow(worm, food);
+    // Its own read of the colour: growth leaves the food red, so this finds nothing after it.
+    if (field_.Food[food].FillColor == kMagenta) {
+      field_.Shake.Enabled = true;
+      field_.tmrFood.Enabled = false;
+      field_.MoveWorm.Enabled = false;
+    }
+  }
+
+  void Grow(int worm, int food) {
+    // At the limit the food is still eaten, but no part index is left for a new part.
+    if (parts_ < kCounterLimit) {
+      if (!tails_) FindTails();
+      ++parts_;
+      field_.Parts.Caption = NumberText(parts_);
+      const int new_part = parts_;
+      Load(field_.Worm, new_part);
+      // The Tag the head carries now, which need not be the text of `worm`.
+      const std::string head_tag = field_.Worm[field_.WormHead[worm]].Tag;
+      field_.Worm[new_part].Tag = head_tag;
+      field_.PartDir.resize(static_cast<std::size_t>(new_part) + 1);
+
+      const TagId tag = ids_.Of(head_tag);
+      const int tail = tails_->Get(tag);  // the head itself carries the Tag, so there is one
+      tails_->Set(tag, new_part);
+      PlaceBehind(field_.Worm[new_part], field_.Worm[tail], field_.PartDir[tail]);
+      field_.Worm[new_part].Visible = true;
+    }
+    field_.Food[food].Visible = false;
+  }
+
+  // The highest-indexed part of every Tag.
+  void FindTails() {
+    tails_.emplace();
+    for (int p = 0; p <= parts_; ++p) tails_->Set(ids_.Of(field_.Worm[p].Tag), p);
+  }
+
+  Playfield& field_;
+  Platform& platform_;
+  const int last_food_;
+  int parts_;  // the value of Parts, kept beside its caption
+  TagIds ids_;
+  std::optional<TagSlots> tails_;  // made at the first growth
+};
 
 }  // namespace
 
-void EatingAndGrowth(Playfield& field, Platform& platform) {
-  const double last_worm = CounterValue(field.Worms);
-  for (int w = 0; w <= last_worm; ++w) {
-    const double last_food = CounterValue(field.Foodnum);
-    for (int i = 0; i <= last_food; ++i) {
-      if (!field.Food[i].Visible) continue;
-      if (!Overlaps(field.Worm[field.WormHead[w]], field.Food[i])) continue;
-      platform.PlaySound("eat.wav");
-      if (field.Food[i].FillColor == kRed) Grow(field, w, i);
-      // Its own read of the colour: growth leaves the food red, so this finds nothing after it.
-      if (field.Food[i].FillColor == kMagenta) EndPlay(field);
-    }
-  }
-}
+void EatingAndGrowth(Playfield& field, Platform& platform) { Eating(field, platform).Run(); }
 
 }  // namespace squirmaloo
