@@ -1,8 +1,20 @@
 // Phase 2 of the movement tick: bites and splits. A head whose centre lies strictly inside
 // another part bites it; the bitten part and the parts behind it become a new worm, which jumps
 // one part size diagonally and sets off away from the biter.
+//
+// Worms are taken in number order and, for each, the parts it bites in index order. Only the
+// bitten part moves in a split, and never the biting head, so the parts a head bites are those
+// around its centre when its turn comes: they are looked up in an index of the parts by place,
+// which follows every jump. A split's new Tag reaches "the bitten part and every later part with
+// its Tag" through groups of parts by Tag, so no split walks the whole board.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "motion/headings.h"
 #include "motion/movement_tick.h"
+#include "motion/shape_index.h"
+#include "motion/tag_groups.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 
@@ -10,11 +22,20 @@ namespace squirmaloo {
 
 namespace {
 
-bool CentreInside(const Shape& head, const Shape& part) {
-  const float cx = SingleSum(head.Left, head.Width / 2);
-  const float cy = SingleSum(head.Top, head.Height / 2);
-  return part.Left < cx && cx < SingleSum(part.Left, part.Width) && part.Top < cy &&
-         cy < SingleSum(part.Top, part.Height);
+// Few worms look at every part directly: cheaper than filing the parts.
+constexpr int kWormsScanned = 4;
+
+struct Centre {
+  float x, y;
+};
+
+Centre CentreOf(const Shape& head) {
+  return {SingleSum(head.Left, head.Width / 2), SingleSum(head.Top, head.Height / 2)};
+}
+
+bool Inside(Centre c, const Shape& part) {
+  return part.Left < c.x && c.x < SingleSum(part.Left, part.Width) && part.Top < c.y &&
+         c.y < SingleSum(part.Top, part.Height);
 }
 
 // "North" and "West" both jump right and down; only "East" jumps left.
@@ -48,41 +69,89 @@ void TurnAwayFrom(std::string& heading, const std::string& biter_heading) {
   }
 }
 
-void Split(Playfield& field, Platform& platform, int bitten, int biter_worm) {
-  // Past the limit no new worm number exists, so the bite does nothing at all.
-  if (CounterValue(field.Worms) >= kCounterLimit) return;
+class Bites {
+ public:
+  Bites(Playfield& field, Platform& platform)
+      : field_(field),
+        platform_(platform),
+        last_part_(static_cast<int>(CounterValue(field.Parts))),
+        worms_(static_cast<int>(CounterValue(field.Worms))) {}
 
-  platform.PlaySound("split.wav");
-  RaiseCounter(field.Worms);
-  const int new_worm = static_cast<int>(CounterValue(field.Worms));
-  field.WormHead.resize(static_cast<std::size_t>(new_worm) + 1);
-  field.WormHead[new_worm] = static_cast<std::int16_t>(bitten);
-
-  // From the top down, so part `bitten` keeps its old Tag until it is the last one compared.
-  const int last_part = static_cast<int>(CounterValue(field.Parts));
-  for (int j = last_part; j >= bitten; --j) {
-    if (field.Worm[j].Tag == field.Worm[bitten].Tag) field.Worm[j].Tag = field.Worms.Caption;
+  void Run() {
+    // Past the limit no bite does anything, and the count of worms only rises.
+    if (worms_ >= kCounterLimit) return;
+    const int last_worm = worms_;
+    if (last_worm >= kWormsScanned) FileParts();
+    for (int w = 0; w <= last_worm && worms_ < kCounterLimit; ++w) {
+      if (index_) {
+        BiteFiled(w);
+      } else {
+        BiteScanned(w);
+      }
+    }
+    if (tags_) tags_->WriteBack(field_.Worm);
   }
 
-  const std::string heading = field.PartDir[bitten];
-  if (!IsHeading(heading)) return;
-  JumpAside(field.Worm[bitten], heading);
-  if (heading == kNorth) field.PartDir[bitten] = kEast;
-  TurnAwayFrom(field.PartDir[bitten], field.PartDir[field.WormHead[biter_worm]]);
-}
+ private:
+  void FileParts() {
+    index_.emplace(field_.Worm, last_part_ + 1);
+    for (int i = 0; i <= last_part_; ++i) index_->Add(i, field_.Worm[i]);
+  }
+
+  void BiteScanned(int w) {
+    const int head = field_.WormHead[w];
+    const Centre centre = CentreOf(field_.Worm[head]);
+    for (int i = 0; i <= last_part_ && worms_ < kCounterLimit; ++i) {
+      if (i != head && Inside(centre, field_.Worm[i])) Split(i, w);
+    }
+  }
+
+  void BiteFiled(int w) {
+    const int head = field_.WormHead[w];
+    const Centre centre = CentreOf(field_.Worm[head]);
+    bitten_.clear();
+    index_->ForEachGroupNear(PointExtent(centre.x, centre.y), [&](int group) {
+      if (!Inside(centre, index_->GroupShape(group))) return;
+      for (int i = index_->FirstItem(group); i >= 0; i = index_->NextItem(i)) {
+        if (i != head) bitten_.push_back(i);
+      }
+    });
+    std::sort(bitten_.begin(), bitten_.end());
+    for (int i : bitten_) {
+      if (worms_ >= kCounterLimit) return;
+      Split(i, w);
+    }
+  }
+
+  void Split(int bitten, int biter_worm) {
+    platform_.PlaySound("split.wav");
+    ++worms_;
+    field_.Worms.Caption = NumberText(worms_);
+    field_.WormHead.resize(static_cast<std::size_t>(worms_) + 1);
+    field_.WormHead[worms_] = static_cast<std::int16_t>(bitten);
+
+    if (!tags_) tags_.emplace(field_.Worm, last_part_);
+    tags_->Retag(bitten, static_cast<TagId>(worms_));
+
+    const std::string heading = field_.PartDir[bitten];
+    if (!IsHeading(heading)) return;
+    JumpAside(field_.Worm[bitten], heading);
+    if (index_) index_->Move(bitten, field_.Worm[bitten]);
+    if (heading == kNorth) field_.PartDir[bitten] = kEast;
+    TurnAwayFrom(field_.PartDir[bitten], field_.PartDir[field_.WormHead[biter_worm]]);
+  }
+
+  Playfield& field_;
+  Platform& platform_;
+  const int last_part_;
+  int worms_;  // the value of Worms, kept beside its caption
+  std::optional<ShapeIndex> index_;
+  std::optional<TagGroups> tags_;  // made at the first split
+  std::vector<int> bitten_;
+};
 
 }  // namespace
 
-void BitesAndSplits(Playfield& field, Platform& platform) {
-  const double last_worm = CounterValue(field.Worms);
-  for (int w = 0; w <= last_worm; ++w) {
-    const double last_part = CounterValue(field.Parts);
-    for (int i = 0; i <= last_part; ++i) {
-      const int head = field.WormHead[w];
-      if (i == head) continue;
-      if (CentreInside(field.Worm[head], field.Worm[i])) Split(field, platform, i, w);
-    }
-  }
-}
+void BitesAndSplits(Playfield& field, Platform& platform) { Bites(field, platform).Run(); }
 
 }  // namespace squirmaloo

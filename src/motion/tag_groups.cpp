@@ -1,0 +1,88 @@
+#include "motion/tag_groups.h"
+
+#include <algorithm>
+
+namespace squirmaloo {
+
+TagGroups::TagGroups(const std::vector<Shape>& worm, int last_part)
+    : original_(static_cast<std::size_t>(last_part) + 1),
+      run_of_part_(static_cast<std::size_t>(last_part) + 1) {
+  std::vector<int> counts;
+  for (int p = 0; p <= last_part; ++p) {
+    const TagId id = ids_.Of(worm[p].Tag);
+    original_[p] = id;
+    int run = run_of_tag_.Get(id);
+    if (run < 0) {
+      run = static_cast<int>(runs_.size());
+      run_of_tag_.Set(id, run);
+      runs_.push_back({0, 0, id});
+      counts.push_back(0);
+    }
+    run_of_part_[p] = run;
+    ++counts[run];
+  }
+  int start = 0;
+  for (std::size_t run = 0; run < runs_.size(); ++run) {
+    runs_[run].begin = runs_[run].end = start;
+    start += counts[run];
+  }
+  members_.resize(static_cast<std::size_t>(start));
+  for (int p = 0; p <= last_part; ++p) members_[runs_[run_of_part_[p]].end++] = p;
+}
+
+void TagGroups::Relabel(int begin, int end, int run) {
+  for (int k = begin; k < end; ++k) run_of_part_[members_[k]] = run;
+}
+
+void TagGroups::Retag(int part, TagId to) {
+  const int run = run_of_part_[part];
+  const Run cut = runs_[run];
+  if (cut.tag == to) return;
+  const int middle = static_cast<int>(
+      std::lower_bound(members_.begin() + cut.begin, members_.begin() + cut.end, part) -
+      members_.begin());
+
+  const int joined = run_of_tag_.Get(to);
+  if (joined >= 0 && runs_[joined].begin != runs_[joined].end) {
+    // A Tag that already names parts: the tail merges into that group, in a fresh run.
+    const Run other = runs_[joined];
+    std::vector<int> merged(static_cast<std::size_t>(cut.end - middle + other.end - other.begin));
+    std::merge(members_.begin() + middle, members_.begin() + cut.end,
+               members_.begin() + other.begin, members_.begin() + other.end, merged.begin());
+    const int begin = static_cast<int>(members_.size());
+    members_.insert(members_.end(), merged.begin(), merged.end());
+    runs_[joined] = {begin, static_cast<int>(members_.size()), to};
+    Relabel(middle, cut.end, joined);
+    runs_[run].end = middle;
+    return;
+  }
+
+  if (middle == cut.begin) {
+    runs_[run].tag = to;
+    run_of_tag_.Set(cut.tag, -1);
+    run_of_tag_.Set(to, run);
+    return;
+  }
+  const int fresh = static_cast<int>(runs_.size());
+  if (cut.end - middle <= middle - cut.begin) {
+    runs_.push_back({middle, cut.end, to});
+    runs_[run].end = middle;
+    Relabel(middle, cut.end, fresh);
+    run_of_tag_.Set(to, fresh);
+  } else {
+    runs_.push_back({cut.begin, middle, cut.tag});
+    runs_[run] = {middle, cut.end, to};
+    Relabel(cut.begin, middle, fresh);
+    run_of_tag_.Set(cut.tag, fresh);
+    run_of_tag_.Set(to, run);
+  }
+}
+
+void TagGroups::WriteBack(std::vector<Shape>& worm) const {
+  for (std::size_t p = 0; p < original_.size(); ++p) {
+    const TagId now = runs_[run_of_part_[p]].tag;
+    if (now != original_[p]) worm[p].Tag = ids_.Text(now);
+  }
+}
+
+}  // namespace squirmaloo

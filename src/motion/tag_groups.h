@@ -1,0 +1,40 @@
+// The parts grouped by Tag, for the splits of one movement tick. A split gives "the bitten part
+// and every later part with its Tag" a new Tag. Each group keeps its parts as one sorted run, so
+// that set is the run's tail: the smaller side of the cut is relabelled and the rest keeps its
+// storage, which makes a tick of thousands of splits (a stacked worm) cost little. The Tag texts
+// are written back once, at the end.
+#pragma once
+
+#include <vector>
+
+#include "motion/tag_ids.h"
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+class TagGroups {
+ public:
+  TagGroups(const std::vector<Shape>& worm, int last_part);
+
+  // Every part from `part` on that carries part's Tag now carries `to`.
+  void Retag(int part, TagId to);
+  // Writes the Tags that changed into the parts.
+  void WriteBack(std::vector<Shape>& worm) const;
+
+ private:
+  struct Run {
+    int begin;
+    int end;
+    TagId tag;
+  };
+  void Relabel(int begin, int end, int run);
+
+  TagIds ids_;
+  std::vector<TagId> original_;
+  std::vector<int> run_of_part_;
+  std::vector<int> members_;  // runs of part numbers, each sorted
+  std::vector<Run> runs_;
+  TagSlots run_of_tag_;       // -1, or a run that may be empty
+};
+
+}  // namespace squirmaloo
