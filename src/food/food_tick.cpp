@@ -1,7 +1,13 @@
+// The food tick. Foods are taken in index order, and a food that is shown again is moved on while
+// it lies on a part, testing the parts from the one it last moved off upwards. The parts do not
+// move in a food tick, so "the next part from j on that this food lies on" is looked up in an index
+// of the parts by place instead of testing every part.
 #include "food/food_tick.h"
 
 #include <cmath>
+#include <optional>
 
+#include "motion/shape_index.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
@@ -10,55 +16,94 @@ namespace squirmaloo {
 
 namespace {
 
-void Rot(Playfield& field, int food) {
-  field.Food[food].FillColor = kMagenta;
-  if (CounterValue(field.Foodnum) >= kCounterLimit) return;  // no index left for a new food
-  RaiseCounter(field.Foodnum);
-  const int added = static_cast<int>(CounterValue(field.Foodnum));
-  Load(field.Food, added);
-  field.Food[added].FillColor = kRed;
-}
+class FoodCycle {
+ public:
+  FoodCycle(Playfield& field, Platform& platform)
+      : field_(field),
+        platform_(platform),
+        foodnum_(static_cast<int>(CounterValue(field.Foodnum))),
+        last_part_(static_cast<int>(CounterValue(field.Parts))) {}
 
-// Every food has food 0's size, so food 0's is used; x is drawn before y.
-void FirstPlacement(Playfield& field, Platform& platform, int food) {
-  const double w0 = field.Food[0].Width;
-  const double r1 = platform.Random();
-  field.Food[food].Left = Stored(std::floor((platform.WindowWidth() - 2 * w0) * r1));
-  const double h0 = field.Food[0].Height;
-  const double r2 = platform.Random();
-  field.Food[food].Top = Stored(std::floor((platform.WindowHeight() - 2 * h0) * r2));
-}
+  void Run() {
+    const int last_food = foodnum_;
+    for (int i = 0; i <= last_food; ++i) {
+      const bool visible = field_.Food[i].Visible;
+      const Color colour = field_.Food[i].FillColor;
+      if (colour == kRed && visible) Rot(i);
 
-// A moved food is tested again against the same part and those after it, never the ones before.
-void MoveClearOfParts(Playfield& field, Platform& platform, int food) {
-  int moves = 0;
-  const double last_part = CounterValue(field.Parts);
-  for (int j = 0; j <= last_part; ++j) {
-    while (Overlaps(field.Worm[j], field.Food[food])) {
-      const double r = platform.Random();
-      field.Food[food].Left = Stored(std::floor(r * platform.WindowWidth() + 1));
-      const double r2 = platform.Random();
-      field.Food[food].Top = Stored(std::floor(r2 * platform.WindowHeight() + 1));
+      // Food that has just rotted is still visible and stays where it is.
+      if (field_.Food[i].Visible) continue;
+      field_.Food[i].Visible = true;
+      FirstPlacement(i);
+      MoveClearOfParts(i);
+    }
+  }
+
+ private:
+  void Rot(int food) {
+    field_.Food[food].FillColor = kMagenta;
+    if (foodnum_ >= kCounterLimit) return;  // no index left for a new food
+    ++foodnum_;
+    field_.Foodnum.Caption = NumberText(foodnum_);
+    Load(field_.Food, foodnum_);
+    field_.Food[foodnum_].FillColor = kRed;
+  }
+
+  // Every food has food 0's size, so food 0's is used; x is drawn before y.
+  void FirstPlacement(int food) {
+    const double w0 = field_.Food[0].Width;
+    const double r1 = platform_.Random();
+    field_.Food[food].Left = Stored(std::floor((platform_.WindowWidth() - 2 * w0) * r1));
+    const double h0 = field_.Food[0].Height;
+    const double r2 = platform_.Random();
+    field_.Food[food].Top = Stored(std::floor((platform_.WindowHeight() - 2 * h0) * r2));
+  }
+
+  // A moved food is tested again against the same part and those after it, never the ones before.
+  void MoveClearOfParts(int food) {
+    if (!parts_) FileParts();
+    int moves = 0;
+    for (int j = NextPartUnder(food, 0); j >= 0; j = NextPartUnder(food, j)) {
+      const double r = platform_.Random();
+      field_.Food[food].Left = Stored(std::floor(r * platform_.WindowWidth() + 1));
+      const double r2 = platform_.Random();
+      field_.Food[food].Top = Stored(std::floor(r2 * platform_.WindowHeight() + 1));
       if (++moves == kMaxFoodMoves) return;  // it stays where this move put it
     }
   }
-}
+
+  // The lowest part index from `from` on whose part the food overlaps, or -1.
+  int NextPartUnder(int food, int from) const {
+    const Shape& f = field_.Food[food];
+    int found = -1;
+    parts_->ForEachGroupNear(ExtentOf(f), [&](int group) {
+      const int last = parts_->LastItem(group);
+      if (last < from || (found >= 0 && parts_->FirstItem(group) >= found)) return;
+      if (!Overlaps(parts_->GroupShape(group), f)) return;
+      // Items join a group in index order, so the first one from `from` on is the group's lowest.
+      for (int j = parts_->FirstItem(group); j >= 0; j = parts_->NextItem(j)) {
+        if (j < from) continue;
+        if (found < 0 || j < found) found = j;
+        break;
+      }
+    });
+    return found;
+  }
+
+  void FileParts() {
+    parts_.emplace(field_.Worm, last_part_ + 1);
+    for (int j = 0; j <= last_part_; ++j) parts_->Add(j, field_.Worm[j]);
+  }
+
+  Playfield& field_;
+  Platform& platform_;
+  int foodnum_;  // the value of Foodnum, kept beside its caption
+  const int last_part_;
+  std::optional<ShapeIndex> parts_;  // made at the first placement
+};
 
 }  // namespace
 
-void FoodTick(Playfield& field, Platform& platform) {
-  const double last_food = CounterValue(field.Foodnum);
-  for (int i = 0; i <= last_food; ++i) {
-    const bool visible = field.Food[i].Visible;
-    const Color colour = field.Food[i].FillColor;
-    if (colour == kRed && visible) Rot(field, i);
-
-    // Food that has just rotted is still visible and stays where it is.
-    if (field.Food[i].Visible) continue;
-    field.Food[i].Visible = true;
-    FirstPlacement(field, platform, i);
-    MoveClearOfParts(field, platform, i);
-  }
-}
+void FoodTick(Playfield& field, Platform& platform) { FoodCycle(field, platform).Run(); }
 
 }  // namespace squirmaloo
