@@ -5,6 +5,7 @@
 namespace squirmaloo {
 
 void TimerScheduler::Sync(const std::vector<const Timer*>& timers, std::uint64_t now) {
+  now = Clock(now);
   slots_.resize(timers.size());
   for (std::size_t i = 0; i < timers.size(); ++i) {
     Slot& slot = slots_[i];
@@ -18,6 +19,7 @@ void TimerScheduler::Sync(const std::vector<const Timer*>& timers, std::uint64_t
 
 std::optional<std::size_t> TimerScheduler::Due(std::uint64_t now) const {
   std::optional<std::size_t> best;
+  if (paused()) return best;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slot& slot = slots_[i];
     if (!slot.enabled || slot.due > now) continue;
@@ -27,6 +29,7 @@ std::optional<std::size_t> TimerScheduler::Due(std::uint64_t now) const {
 }
 
 void TimerScheduler::Fired(std::size_t index, std::uint64_t now) {
+  now = Clock(now);
   Slot& slot = slots_[index];
   // Missed beats are dropped: at most one event is ever pending.
   slot.due = std::max(slot.due + slot.interval, now);
@@ -34,10 +37,22 @@ void TimerScheduler::Fired(std::size_t index, std::uint64_t now) {
 
 std::optional<std::uint64_t> TimerScheduler::NextDue() const {
   std::optional<std::uint64_t> next;
+  if (paused()) return next;
   for (const Slot& slot : slots_) {
     if (slot.enabled && (!next || slot.due < *next)) next = slot.due;
   }
   return next;
+}
+
+void TimerScheduler::Pause(std::uint64_t now) {
+  if (!paused()) paused_since_ = now;
+}
+
+void TimerScheduler::Resume(std::uint64_t now) {
+  if (!paused()) return;
+  const std::uint64_t paused_for = now - std::min(now, *paused_since_);
+  for (Slot& slot : slots_) slot.due += paused_for;
+  paused_since_.reset();
 }
 
 }  // namespace squirmaloo

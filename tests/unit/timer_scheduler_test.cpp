@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace squirmaloo {
 namespace {
 
@@ -74,6 +76,71 @@ TEST_F(Clocked, TiesGoToTheFirstTimer) {
   EXPECT_EQ(scheduler.Due(200), std::optional<std::size_t>(1));
   scheduler.Fired(1, 200);
   EXPECT_EQ(scheduler.Due(200), std::optional<std::size_t>(2));
+}
+
+TEST_F(Clocked, NothingIsDueWhilePaused) {
+  scheduler.Sync(timers, 0);
+  scheduler.Pause(100);
+  EXPECT_TRUE(scheduler.paused());
+  EXPECT_FALSE(scheduler.Due(100000));
+  EXPECT_FALSE(scheduler.NextDue());
+}
+
+// Each case pauses and resumes once and says when the 200 ms timer started at 0 is due next.
+struct PauseCase {
+  const char* what;
+  std::uint64_t pause;
+  std::uint64_t resume;
+  std::uint64_t due;
+};
+
+TEST_F(Clocked, ResumingLeavesTheRestOfTheInterval) {
+  const PauseCase cases[] = {
+      {"paused 150 ms into the interval", 150, 1150, 1200},
+      {"paused at once", 0, 5000, 5200},
+      {"resumed at the moment of pausing", 120, 120, 200},
+      {"paused when overdue: due at once", 260, 900, 900 - 60},
+  };
+  for (const PauseCase& c : cases) {
+    TimerScheduler fresh;
+    fresh.Sync(timers, 0);
+    fresh.Pause(c.pause);
+    fresh.Resume(c.resume);
+    EXPECT_FALSE(fresh.paused()) << c.what;
+    EXPECT_EQ(fresh.NextDue(), std::optional<std::uint64_t>(c.due)) << c.what;
+    EXPECT_EQ(fresh.Due(std::max(c.due, c.resume)), std::optional<std::size_t>(1)) << c.what;
+  }
+}
+
+TEST_F(Clocked, PausingTwiceIsOnePauseAndResumingUnpausedDoesNothing) {
+  scheduler.Sync(timers, 0);
+  scheduler.Resume(50);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(200));
+  scheduler.Pause(100);
+  scheduler.Pause(400);
+  scheduler.Resume(600);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(700));
+}
+
+TEST_F(Clocked, ATimerSwitchedOnWhilePausedStartsItsIntervalOnResuming) {
+  slow.Enabled = false;
+  scheduler.Sync(timers, 0);
+  scheduler.Pause(100);
+  slow.Enabled = true;
+  scheduler.Sync(timers, 300);
+  scheduler.Resume(1000);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(1200));
+}
+
+TEST_F(Clocked, BeatsRunOnAfterAPauseWithoutMakingUpTheTimePaused) {
+  scheduler.Sync(timers, 0);
+  scheduler.Fired(1, 200);  // due at 400
+  scheduler.Pause(300);
+  scheduler.Resume(10300);  // 100 ms left
+  EXPECT_FALSE(scheduler.Due(10399));
+  EXPECT_EQ(scheduler.Due(10400), std::optional<std::size_t>(1));
+  scheduler.Fired(1, 10400);
+  EXPECT_EQ(scheduler.NextDue(), std::optional<std::uint64_t>(10600));
 }
 
 }  // namespace
