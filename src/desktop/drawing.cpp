@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "desktop/edge_marks.h"
 #include "desktop/figure.h"
 
 namespace squirmaloo {
@@ -15,18 +16,30 @@ constexpr SDL_Color kLabelText{40, 40, 40, 255};
 constexpr int kFontPoints = 10;
 constexpr double kFontDpi = 72;  // SDL_ttf's own, which gives the counters their size at 96 dpi
 
+unsigned int FontDpi(const PixelScale& scale) {
+  return static_cast<unsigned int>(std::lround(kFontDpi * scale.Factor()));
+}
+
+// Where a shape lies in pixels, unrounded: far-away places stay in range as floats.
+SDL_FRect PixelPlace(const PixelScale& scale, const Shape& shape) {
+  const double tpp = scale.twips_per_pixel;
+  return {static_cast<float>(shape.Left / tpp), static_cast<float>(shape.Top / tpp),
+          static_cast<float>(shape.Width / tpp), static_cast<float>(shape.Height / tpp)};
+}
+
 }  // namespace
 
 Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScale scale)
     : renderer_(renderer),
       scale_(scale),
-      line_(std::max(1, static_cast<int>(std::lround(scale.Factor())))) {
+      line_(std::max(1, static_cast<int>(std::lround(scale.Factor())))),
+      pause_overlay_(renderer, font_path, FontDpi(scale)) {
   if (font_path.empty()) {
     std::fprintf(stderr, "squirmaloo: no sans-serif font found by fontconfig; counters not shown\n");
     return;
   }
   // The font is opened at the screen's resolution, so its glyphs are drawn at their pixel size.
-  const auto dpi = static_cast<unsigned int>(std::lround(kFontDpi * scale_.Factor()));
+  const unsigned int dpi = FontDpi(scale_);
   if (TTF_Init() != 0 ||
       (font_ = TTF_OpenFontDPI(font_path.c_str(), kFontPoints, dpi, dpi)) == nullptr) {
     std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
@@ -76,6 +89,16 @@ void Drawing::DrawShape(const Shape& shape, int client_width, int client_height)
   if (texture != nullptr) SDL_RenderCopy(renderer_, texture, nullptr, &place);
 }
 
+void Drawing::DrawEdgeMark(const Shape& shape, int client_width, int client_height) {
+  if (!shape.Visible) return;
+  const auto mark = EdgeMark(PixelPlace(scale_, shape), client_width, client_height,
+                             static_cast<float>(kMarkDepth * scale_.Factor()));
+  if (!mark) return;
+  SDL_SetRenderDrawColor(renderer_, (shape.FillColor >> 16) & 0xFF, (shape.FillColor >> 8) & 0xFF,
+                         shape.FillColor & 0xFF, 128);
+  SDL_RenderFillRectF(renderer_, &*mark);
+}
+
 void Drawing::DrawLabel(const Label& label, int slot) {
   if (font_ == nullptr) return;
   LabelTexture& cached = labels_[slot];
@@ -106,6 +129,11 @@ void Drawing::Draw(const Playfield& field) {
   DrawLabel(field.Foodnum, 0);
   DrawLabel(field.Worms, 1);
   DrawLabel(field.Parts, 2);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const Shape& food : field.Food) DrawEdgeMark(food, client_width, client_height);
+  for (const Shape& part : field.Worm) DrawEdgeMark(part, client_width, client_height);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (paused_) pause_overlay_.Draw(client_width, client_height);
   SDL_RenderPresent(renderer_);
 }
 

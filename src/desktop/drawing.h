@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "desktop/pause_overlay.h"
 #include "desktop/pixel_scale.h"
 #include "playfield/playfield.h"
 
@@ -24,11 +25,14 @@ class Drawing {
   Drawing& operator=(const Drawing&) = delete;
 
   void Draw(const Playfield& field);
+  // While paused every frame is drawn under the pause overlay.
+  void SetPaused(bool paused) { paused_ = paused; }
 
  private:
   using FigureKey = std::tuple<Figure, int, int, Color, Color>;
   SDL_Texture* FigureTexture(const Shape& shape, int width, int height);
   void DrawShape(const Shape& shape, int client_width, int client_height);
+  void DrawEdgeMark(const Shape& shape, int client_width, int client_height);
   void DrawLabel(const Label& label, int slot);
 
   SDL_Renderer* renderer_;
@@ -43,6 +47,8 @@ class Drawing {
     int height = 0;
   };
   LabelTexture labels_[3];
+  PauseOverlay pause_overlay_;
+  bool paused_ = false;
 };
 
 }  // namespace squirmaloo

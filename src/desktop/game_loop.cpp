@@ -10,6 +10,7 @@
 #include "desktop/drawing.h"
 #include "desktop/font.h"
 #include "desktop/keys.h"
+#include "desktop/pause.h"
 #include "desktop/sdl_platform.h"
 #include "desktop/window.h"
 #include "platform/timer_scheduler.h"
@@ -68,20 +69,45 @@ class GameLoop {
         break;
       case SDL_KEYUP:
         if (event.key.repeat != 0) break;
-        FireKeyUp(field_, KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod));
-        scheduler_.Sync(timers_, SDL_GetTicks64());
-        drawing_.Draw(field_);
+        KeyUp(KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod));
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           Resized(event.window.data1, event.window.data2);
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
           drawing_.Draw(field_);
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          if (pause_.SetMinimised(true)) PauseChanged();
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          if (pause_.SetMinimised(false)) PauseChanged();
         }
         break;
       default:
         break;
     }
+  }
+
+  // Pause keys and keys released while paused never reach the game.
+  void KeyUp(std::int16_t key_code, std::int16_t shift) {
+    if (Pause::IsPauseKey(key_code)) {
+      if (pause_.TogglePlayer()) PauseChanged();
+      return;
+    }
+    if (pause_.paused()) return;
+    FireKeyUp(field_, key_code, shift);
+    scheduler_.Sync(timers_, SDL_GetTicks64());
+    drawing_.Draw(field_);
+  }
+
+  void PauseChanged() {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (pause_.paused()) {
+      scheduler_.Pause(now);
+    } else {
+      scheduler_.Resume(now);
+    }
+    drawing_.SetPaused(pause_.paused());
+    drawing_.Draw(field_);
   }
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
@@ -101,6 +127,7 @@ class GameLoop {
   SdlPlatform platform_;
   Drawing drawing_;
   TimerScheduler scheduler_;
+  Pause pause_;
   std::vector<const Timer*> timers_;
   bool quit_ = false;
 };

@@ -1,0 +1,28 @@
+// Pausing the game, an addition the game logic never learns of: the player pauses and resumes
+// with P, the Pause key or a controller's Start, and the game also pauses while its window is
+// minimised. The event loop stops the timers' clock while paused and lets no key through.
+#pragma once
+
+#include <cstdint>
+
+namespace squirmaloo {
+
+class Pause {
+ public:
+  // P and Pause, as key codes.
+  static bool IsPauseKey(std::int16_t key_code) { return key_code == 80 || key_code == 19; }
+
+  // The player's own pause; returns whether the game's paused state changed.
+  bool TogglePlayer();
+  // Paused while minimised; returns whether the game's paused state changed.
+  bool SetMinimised(bool minimised);
+
+  // A player's pause outlasts a minimise: restoring the window leaves it paused.
+  bool paused() const { return by_player_ || by_minimise_; }
+
+ private:
+  bool by_player_ = false;
+  bool by_minimise_ = false;
+};
+
+}  // namespace squirmaloo

@@ -1,0 +1,54 @@
+# Pause in the real window: releasing P or Pause stops the game and shows it, keys released while
+# paused do nothing, and unmapping the window (what minimising does) pauses until it is back.
+# The worm starts at the right heading West, so it crosses the window without wrapping.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+GAME_STDIN="$(dirname "$0")/pause_start.json"
+start_game "$DEATH_SCENE"
+find_window
+
+worm_x() { shot "$WORK/now.png"; read -r _ _ x _ <<< "$(pink_box "$WORK/now.png")"; echo "$x"; }
+# The veil darkens the background (236,233,216) and "Paused" is written in white in the middle.
+shows_paused() {
+  shot "$WORK/paused.png"
+  local r
+  r=$(pixel "$WORK/paused.png" 5 5 | cut -d, -f1)
+  [ "$r" -lt 150 ] || return 1
+  local white
+  white=$(convert "$WORK/paused.png" -crop "200x80+$(( WIN_W / 2 - 100 ))+$(( WIN_H / 2 - 40 ))" +repage \
+          -fill black -fuzz 10% +opaque white -fill white -opaque white -colorspace gray \
+          -format '%[fx:round(mean*w*h)]' info:)
+  [ "$white" -gt 100 ]
+}
+shows_play() { [ "$(pixel "$(shot "$WORK/play.png"; echo "$WORK/play.png")" 5 5)" = "236,233,216" ]; }
+moved_on() { [ "$(worm_x)" -lt "$1" ]; }
+
+for key in p Pause; do
+  xdotool key "$key"
+  wait_until 10 shows_paused || fail "no pause shown after releasing $key"
+  cp "$WORK/paused.png" "$WORK/first.png"
+  # Released while paused: neither turns the worm, nor (Left twice) turns it back.
+  xdotool key Right key Down key Left key Left
+  sleep 0.6  # three ticks' time
+  shot "$WORK/later.png"
+  [ "$(compare -metric AE "$WORK/first.png" "$WORK/later.png" /dev/null 2>&1)" = 0 ] ||
+    fail "the window changed while paused ($key)"
+  xdotool key "$key"
+  wait_until 10 shows_play || fail "still shown paused after releasing $key again"
+  start=$(worm_x)
+  wait_until 10 moved_on "$start" || fail "the worm did not move on after resuming ($key)"
+  read -r _ h _ y <<< "$(pink_box "$WORK/now.png")"
+  [ "$h" -le 28 ] && [ "$y" -ge 170 ] && [ "$y" -le 180 ] ||
+    fail "a key released while paused reached the game ($key: $h $y)"
+done
+
+# Unmapped for 1.5 s (seven ticks' time): the worm has moved at most the ticks around the edges.
+before=$(worm_x)
+xdotool windowunmap --sync "$WID"
+sleep 1.5
+xdotool windowmap --sync "$WID"
+wait_until 10 shows_play || fail "restored window shown paused or not drawn"
+after=$(worm_x)
+[ $(( before - after )) -le 54 ] || fail "the game ran on while minimised ($before -> $after)"
+wait_until 10 moved_on "$after" || fail "the worm did not move on after restoring"
+echo "ok: pause"
