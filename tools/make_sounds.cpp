@@ -101,7 +101,19 @@ std::vector<double> Pop() {
 void Put16(std::FILE* file, std::uint16_t v) { std::fputc(v & 0xFF, file); std::fputc(v >> 8, file); }
 void Put32(std::FILE* file, std::uint32_t v) { Put16(file, v & 0xFFFF); Put16(file, v >> 16); }
 
-bool WriteWav(const std::string& path, const std::vector<double>& samples) {
+// Every file peaks at the same level, near full scale: the game mixes them down itself, so
+// each keeps the most resolution and the four are equally loud at their loudest.
+std::vector<double> Normalised(std::vector<double> samples) {
+  double peak = 0;
+  for (double s : samples) peak = std::max(peak, std::abs(s));
+  if (peak > 0) {
+    for (double& s : samples) s /= peak;
+  }
+  return samples;
+}
+
+bool WriteWav(const std::string& path, const std::vector<double>& raw) {
+  const std::vector<double> samples = Normalised(raw);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "desktop/data_folder.h"
+#include "desktop/mix_headroom.h"
 
 namespace squirmaloo {
 
@@ -13,6 +14,7 @@ Sound::Sound() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  Mix_MasterVolume(kVoiceVolume);
   open_ = true;
 }
 

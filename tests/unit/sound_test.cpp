@@ -2,6 +2,8 @@
 // what reached the output (signed 16-bit stereo samples).
 #include "desktop/sound.h"
 
+#include "desktop/mix_headroom.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,27 +23,46 @@ namespace fs = std::filesystem;
 
 constexpr int kOutputRate = 44100;  // MIX_DEFAULT_FREQUENCY
 
-// A mono 16-bit WAV holding one constant value: two voices of it add up, one voice does not.
-void WriteConstantWav(const fs::path& path, std::int16_t value, double seconds) {
-  const int rate = 44100;
-  const std::uint32_t samples = static_cast<std::uint32_t>(seconds * rate);
+// A mono 16-bit WAV of the given samples.
+void WriteWav(const fs::path& path, int rate, const std::vector<std::int16_t>& samples) {
+  const auto count = static_cast<std::uint32_t>(samples.size());
   std::ofstream out(path, std::ios::binary);
   auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
   out << "RIFF";
-  put32(36 + samples * 2);
+  put32(36 + count * 2);
   out << "WAVEfmt ";
   put32(16);
   put16(1);
   put16(1);
-  put32(rate);
-  put32(rate * 2);
+  put32(static_cast<std::uint32_t>(rate));
+  put32(static_cast<std::uint32_t>(rate) * 2);
   put16(2);
   put16(16);
   out << "data";
-  put32(samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i) put16(static_cast<std::uint16_t>(value));
+  put32(count * 2);
+  for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
 }
+
+// A mono 16-bit WAV holding one constant value: two voices of it add up, one voice does not.
+void WriteConstantWav(const fs::path& path, std::int16_t value, double seconds) {
+  const int rate = 44100;
+  WriteWav(path, rate, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate), value));
+}
+
+// The loudest a file can be: a full-scale square wave, at the shipped sounds' rate so that the
+// mixer resamples it, with the overshoot that brings.
+void WriteFullScaleSquareWav(const fs::path& path, int half_period) {
+  const int rate = 22050;
+  std::vector<std::int16_t> samples(rate / 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = (i / static_cast<std::size_t>(half_period)) % 2 == 0 ? 32767 : -32768;
+  }
+  WriteWav(path, rate, samples);
+}
+
+// What one voice's level becomes in the mix.
+constexpr double kGain = static_cast<double>(kVoiceVolume) / MIX_MAX_VOLUME;
 
 class DiskAudio : public ::testing::Test {
  protected:
@@ -78,7 +99,7 @@ class DiskAudio : public ::testing::Test {
   }
 
   // How long the output was not silent, in milliseconds.
-  static double LoudMilliseconds(const std::vector<std::int16_t>& samples, int threshold) {
+  static double LoudMilliseconds(const std::vector<std::int16_t>& samples, double threshold) {
     const auto loud = [&](std::int16_t s) { return std::abs(static_cast<int>(s)) > threshold; };
     const auto first = std::find_if(samples.begin(), samples.end(), loud);
     const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
@@ -91,16 +112,44 @@ class DiskAudio : public ::testing::Test {
   fs::path previous_;
 };
 
-TEST_F(DiskAudio, ShippedEatSoundReachesTheOutput) {
-  fs::copy_file(fs::path(SOUNDS_DIR) / "eat.wav", folder_ / "eat.wav");
+// Each shipped sound, alone: how long it sounds, and that the mix's headroom still leaves it
+// loud, far above the silence around it.
+TEST_F(DiskAudio, EveryShippedSoundReachesTheOutputClearly) {
+  const struct {
+    const char* file;
+    double milliseconds;
+  } sounds[] = {{"eat.wav", 120}, {"split.wav", 160}, {"shake.wav", 90}, {"pop.wav", 600}};
+  for (const auto& sound_case : sounds) {
+    fs::copy_file(fs::path(SOUNDS_DIR) / sound_case.file, folder_ / sound_case.file);
+  }
+  for (const auto& sound_case : sounds) {
+    fs::remove(folder_ / "out.raw");
+    {
+      Sound sound;
+      sound.Play(sound_case.file);
+      SDL_Delay(static_cast<std::uint32_t>(sound_case.milliseconds) + 300);
+    }
+    const std::vector<std::int16_t> out = Output();
+    // A fifth of full scale is 14 dB down; the noise floor of 16 bits is 96 dB down.
+    EXPECT_GT(Peak(out), 32767 / 5) << sound_case.file;
+    EXPECT_NEAR(LoudMilliseconds(out, 30), sound_case.milliseconds, 30) << sound_case.file;
+  }
+}
+
+// The worst a death can bring: four voices, every one as loud as a file can be, at once.
+TEST_F(DiskAudio, FourLoudestFilesTogetherStayBelowFullScale) {
+  const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav"};
+  int half_period = 11;
+  for (const char* file : files) WriteFullScaleSquareWav(folder_ / file, half_period++);
   {
     Sound sound;
-    sound.Play("eat.wav");
-    SDL_Delay(400);
+    for (const char* file : files) sound.Play(file);
+    SDL_Delay(700);
   }
   const std::vector<std::int16_t> out = Output();
-  EXPECT_GT(Peak(out), 8000);
-  EXPECT_NEAR(LoudMilliseconds(out, 200), 120, 30);
+  EXPECT_LT(Peak(out), 32767);
+  // The four did sound together: more than three voices' worth at their loudest.
+  EXPECT_GT(Peak(out), 3 * 32767 * kGain);
 }
 
 TEST_F(DiskAudio, PlayingAFileStillPlayingRestartsItInsteadOfAddingAVoice) {
@@ -113,8 +162,8 @@ TEST_F(DiskAudio, PlayingAFileStillPlayingRestartsItInsteadOfAddingAVoice) {
     SDL_Delay(800);
   }
   const std::vector<std::int16_t> out = Output();
-  EXPECT_NEAR(Peak(out), 8000, 400);             // never two voices at once
-  EXPECT_GT(LoudMilliseconds(out, 4000), 620);  // the second play ran its whole length
+  EXPECT_NEAR(Peak(out), 8000 * kGain, 400 * kGain);   // never two voices at once
+  EXPECT_GT(LoudMilliseconds(out, 4000 * kGain), 620);  // the second play ran its whole length
 }
 
 TEST_F(DiskAudio, DifferentFilesPlayTogether) {
@@ -126,7 +175,7 @@ TEST_F(DiskAudio, DifferentFilesPlayTogether) {
     sound.Play("b.wav");
     SDL_Delay(700);
   }
-  EXPECT_NEAR(Peak(Output()), 16000, 800);
+  EXPECT_NEAR(Peak(Output()), 16000 * kGain, 800 * kGain);
 }
 
 TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
@@ -150,7 +199,7 @@ TEST_F(DiskAudio, AFileMissingAtFirstIsPlayedOnceItAppears) {
     sound.Play("pop.wav");
     SDL_Delay(800);
   }
-  EXPECT_GT(Peak(Output()), 4000);
+  EXPECT_GT(Peak(Output()), 4000 * kGain);
 }
 
 }  // namespace
