@@ -12,6 +12,7 @@
 #include "desktop/keys.h"
 #include "desktop/pause.h"
 #include "desktop/sdl_platform.h"
+#include "desktop/wayland_frame.h"
 #include "desktop/window.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/layout.h"
@@ -33,7 +34,7 @@ class GameLoop {
   }
 
   void Run() {
-    drawing_.Draw(field_);
+    Draw();
     platform_.OpenSound();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     while (!quit_ && !platform_.ended()) {
@@ -59,7 +60,7 @@ class GameLoop {
     const std::uint64_t now = SDL_GetTicks64();
     scheduler_.Fired(index, now);
     scheduler_.Sync(timers_, now);
-    drawing_.Draw(field_);
+    Draw();
   }
 
   void Handle(const SDL_Event& event) {
@@ -75,7 +76,7 @@ class GameLoop {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           Resized(event.window.data1, event.window.data2);
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          drawing_.Draw(field_);
+          Draw();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           if (pause_.SetMinimised(true)) PauseChanged();
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -96,7 +97,7 @@ class GameLoop {
     if (pause_.paused()) return;
     FireKeyUp(field_, key_code, shift);
     scheduler_.Sync(timers_, SDL_GetTicks64());
-    drawing_.Draw(field_);
+    Draw();
   }
 
   void PauseChanged() {
@@ -107,7 +108,7 @@ class GameLoop {
       scheduler_.Resume(now);
     }
     drawing_.SetPaused(pause_.paused());
-    drawing_.Draw(field_);
+    Draw();
   }
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
@@ -118,7 +119,12 @@ class GameLoop {
       SDL_SetWindowSize(window_, clamped_width, clamped_height);
     }
     platform_.ClientResized(clamped_width, clamped_height);
+    Draw();
+  }
+
+  void Draw() {
     drawing_.Draw(field_);
+    PresentFrame(window_);
   }
 
   Playfield& field_;

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "desktop/window.h"
+#include "desktop/zenity_box.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -31,7 +34,9 @@ bool CentresWrongOnParent(SDL_Window* window) {
 }  // namespace
 
 void ShowMessageBox(SDL_Window* window, const std::string& text) {
-  SDL_Window* parent = CentresWrongOnParent(window) ? nullptr : window;
+  if (OnWayland() && ShowZenityBox("Squirmaloo", text)) return;
+  // Without zenity, SDL's X11 box still shows on XWayland, but only for a box with no parent.
+  SDL_Window* parent = OnWayland() || CentresWrongOnParent(window) ? nullptr : window;
   if (SDL_ShowSimpleMessageBox(0, "Squirmaloo", text.c_str(), parent) != 0) {
     std::fprintf(stderr, "squirmaloo: cannot show the message box (%s): %s\n", SDL_GetError(),
                  text.c_str());

@@ -5,13 +5,19 @@
 
 #include "desktop/data_folder.h"
 #include "desktop/mix_headroom.h"
+#include "desktop/quiet_audio.h"
 
 namespace squirmaloo {
 
 Sound::Sound() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SilenceAudioLibraries();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SayPlayingSilently();
+    return;
+  }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SayPlayingSilently();
     return;
   }
   Mix_MasterVolume(kVoiceVolume);

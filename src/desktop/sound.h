@@ -1,6 +1,6 @@
 // Sound effects on SDL_mixer. One voice per file name: playing a file that is still playing
-// starts it again from the beginning, and different files play together. Every failure (no audio
-// device, a missing, unreadable or corrupt file) is silently no sound.
+// starts it again from the beginning, and different files play together. Every failure is no
+// sound: a missing, unreadable or corrupt file silently, no audio device with one line on stderr.
 #pragma once
 
 #include <map>

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "desktop/figure.h"
+#include "desktop/wayland_frame.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
@@ -33,6 +34,15 @@ bool HasDisplay() {
   return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// The desktop matches the window to squirmaloo.desktop by its X11 WM_CLASS and its Wayland
+// app_id, whatever the program's file is called. SDL reads these two from the environment only,
+// when its video starts. The application name is what sound mixers and idle inhibitors show.
+void NameForDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", "squirmaloo", 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "squirmaloo", 1);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Squirmaloo");
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -40,8 +50,14 @@ bool NoDisplay() {
 
 }  // namespace
 
+bool OnWayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "wayland") == 0;
+}
+
 GameWindow::~GameWindow() {
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) CloseWaylandFrame(window);
   if (window != nullptr) SDL_DestroyWindow(window);
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
 }
@@ -56,8 +72,10 @@ int MinClientPixelsHigh(const PixelScale& scale) {
 
 bool OpenGameWindow(GameWindow& opened) {
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
-  // threads and start-up time, and a lost minimum size.
+  // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
+  // compositor without one (wayland_frame.h).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  NameForDesktop();
   if (!DisplayNamed()) return NoDisplay();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
@@ -71,7 +89,8 @@ bool OpenGameWindow(GameWindow& opened) {
     SDL_SetWindowIcon(opened.window, icon);
     SDL_FreeSurface(icon);
   }
-  opened.renderer = SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
+  opened.renderer = OnWayland() ? OpenWaylandFrame(opened.window)
+                                : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
   if (opened.renderer == nullptr) return Fail("cannot draw into the window");
   SDL_SetWindowMinimumSize(opened.window, MinClientPixelsWide(opened.scale),
                            MinClientPixelsHigh(opened.scale));

@@ -24,6 +24,9 @@ struct GameWindow {
 int MinClientPixelsWide(const PixelScale& scale);
 int MinClientPixelsHigh(const PixelScale& scale);
 
+// True when SDL runs on its Wayland video driver (set once the window is open).
+bool OnWayland();
+
 // Opens the window into `opened`. On failure prints one line on stderr and returns false.
 bool OpenGameWindow(GameWindow& opened);
 

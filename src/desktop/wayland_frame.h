@@ -1,0 +1,22 @@
+// Presenting on Wayland without OpenGL. SDL's Wayland driver has no window framebuffer of its
+// own, so its software renderer cannot present there; SDL's only other way is a GL context,
+// which on software GL costs some 40 MB more at its peak and thirty more threads. Instead the
+// software renderer draws into a render target the size of the window, and each frame is
+// copied into a shared-memory buffer attached to the window's Wayland surface.
+#pragma once
+
+#include <SDL.h>
+
+namespace squirmaloo {
+
+// Makes a software renderer for `window` whose frames PresentFrame hands to the compositor.
+// Returns nullptr (SDL_GetError says why) if Wayland's shared memory cannot be had. The frame's
+// state hangs on the window; CloseWaylandFrame releases it once the renderer is destroyed.
+SDL_Renderer* OpenWaylandFrame(SDL_Window* window);
+void CloseWaylandFrame(SDL_Window* window);
+
+// Shows what the window's renderer has drawn since the last call: on Wayland the frame is
+// committed to the surface, elsewhere SDL_RenderPresent has already shown it.
+void PresentFrame(SDL_Window* window);
+
+}  // namespace squirmaloo
