@@ -1,0 +1,85 @@
+# Helpers of the Wayland tests, on top of lib.sh: weston nested in the private Xvfb (its X11
+# backend with the pixman renderer, so no GPU and no seat are needed, and Xvfb's keys and pointer
+# pass through), its own XDG_RUNTIME_DIR, and the game on SDL's Wayland driver with no X display.
+# Weston's output fills Xvfb's screen, so a screenshot of the root is what weston shows.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+WESTON_PID=""
+BACKGROUND="236,233,216"  # the game's background colour
+
+cleanup_weston() {
+  # The game first, so that it does not see its compositor go away.
+  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+  [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
+  cleanup
+}
+trap cleanup_weston EXIT
+
+start_weston() {
+  start_xvfb
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY=squirmaloo-test
+  # A plain background no game colour matches, no animations to wait out, no panel clock.
+  cat > "$WORK/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-image=/nonexistent
+background-color=0xff203040
+panel-position=none
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+  weston --backend=x11-backend.so --use-pixman --width="$SCREEN_W" --height="$SCREEN_H" \
+    --socket="$WAYLAND_DISPLAY" --config="$WORK/weston.ini" > "$WORK/weston.log" 2>&1 &
+  WESTON_PID=$!
+  weston_up() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && xwininfo -root -children | grep -q Weston; }
+  wait_until 30 weston_up || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
+}
+
+# start_game_on_wayland [PROGRAM]: as start_game, on Wayland alone.
+start_game_on_wayland() {
+  local program=${1:-$GAME}
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  (cd "$GAME_DIR" && unset DISPLAY && SDL_VIDEODRIVER=wayland exec "$program") \
+    > "$WORK/game.out" 2> "$WORK/game.err" < "${GAME_STDIN:-/dev/null}" &
+  GAME_PID=$!
+}
+
+# wshot FILE: what weston shows, taken while the game is stopped. Sets WIN_X, WIN_Y, WIN_W,
+# WIN_H to the game's client area (the box of its background colour), all 0 if none is shown.
+wshot() {
+  kill -STOP "$GAME_PID"
+  import -window root "$1"
+  kill -CONT "$GAME_PID"
+  local box
+  box=$(convert "$1" -fill black -fuzz 0 +opaque "rgb($BACKGROUND)" -fill white -opaque "rgb($BACKGROUND)" \
+        -format '%@' info: 2>/dev/null)
+  if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 1 ]; then
+    WIN_W=${BASH_REMATCH[1]} WIN_H=${BASH_REMATCH[2]} WIN_X=${BASH_REMATCH[3]} WIN_Y=${BASH_REMATCH[4]}
+  else
+    WIN_W=0 WIN_H=0 WIN_X=0 WIN_Y=0
+  fi
+}
+
+# client_shot FILE: the game's client area alone, from a fresh wshot.
+client_shot() {
+  wshot "$WORK/screen.png"
+  [ "$WIN_W" -gt 0 ] || return 1
+  convert "$WORK/screen.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
+}
+
+# find_wayland_window: polls until weston shows the game's window with the worm in it.
+find_wayland_window() {
+  drawn() { client_shot "$WORK/drawn.png" && read -r w _ _ _ <<< "$(pink_box "$WORK/drawn.png")" && [ "$w" -gt 0 ]; }
+  wait_until 30 drawn || fail "weston shows no game window with a worm"
+}
+
+# children_left: the processes whose parent is the game, one per line (none once it is gone).
+children_left() {
+  pgrep -P "$1" || true
+}
