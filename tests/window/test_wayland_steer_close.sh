@@ -13,9 +13,8 @@ heading_north() {
 }
 wait_until 10 heading_north || fail "the worm did not turn north after the release"
 
-# The close button sits at the right end of the 24 px title bar.
 wshot "$WORK/screen.png"
-xdotool mousemove $(( WIN_X + WIN_W - 16 )) $(( WIN_Y - 12 )) click 1
+press_title_button $CLOSE_BUTTON
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after closing"
 echo "ok: on Wayland: keys and the close button"

@@ -39,6 +39,10 @@ INI
   WESTON_PID=$!
   weston_up() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && xwininfo -root -children | grep -q Weston; }
   wait_until 30 weston_up || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
+  # The pointer waits in a corner, out of the way of the window weston places: a window that
+  # opens under the pointer gets decorations that ignore it (SDL 2.26 with libdecor 0.1, drawing
+  # with GL or not).
+  xdotool mousemove 0 0
 }
 
 # start_game_on_wayland [PROGRAM]: as start_game, on Wayland alone.
@@ -57,10 +61,12 @@ wshot() {
   import -window root "$1"
   kill -CONT "$GAME_PID"
   local box
+  # A black frame first, so the box is found even where the window touches the screen's edges.
   box=$(convert "$1" -fill black -fuzz 0 +opaque "rgb($BACKGROUND)" -fill white -opaque "rgb($BACKGROUND)" \
-        -format '%@' info: 2>/dev/null)
+        -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
   if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 1 ]; then
-    WIN_W=${BASH_REMATCH[1]} WIN_H=${BASH_REMATCH[2]} WIN_X=${BASH_REMATCH[3]} WIN_Y=${BASH_REMATCH[4]}
+    WIN_W=${BASH_REMATCH[1]} WIN_H=${BASH_REMATCH[2]}
+    WIN_X=$(( BASH_REMATCH[3] - 1 )) WIN_Y=$(( BASH_REMATCH[4] - 1 ))
   else
     WIN_W=0 WIN_H=0 WIN_X=0 WIN_Y=0
   fi
@@ -83,3 +89,22 @@ find_wayland_window() {
 children_left() {
   pgrep -P "$1" || true
 }
+
+# press_title_button FROM_RIGHT COLOUR: clicks the title bar button centred FROM_RIGHT px left of
+# the client area's right edge, as a player does: the pointer rests on it until it lights up in
+# COLOUR ("r,g,b"), nudged a pixel at each look, since the decorations light a button only
+# when the pointer moves over it, not when it just comes in. Needs WIN_* from a fresh wshot.
+press_title_button() {
+  local x=$(( WIN_X + WIN_W - $1 )) y=$(( WIN_Y - 12 )) colour=$2 nudge=0
+  lit() {
+    nudge=$(( 1 - nudge ))
+    xdotool mousemove $(( x + nudge )) "$y"
+    import -window root -crop "20x16+$(( x - 10 ))+$(( y - 8 ))" +repage "$WORK/button.png"
+    [ "$(convert "$WORK/button.png" -fill black -fuzz 10% +opaque "rgb($colour)" -fill white \
+         -opaque "rgb($colour)" -colorspace gray -format '%[fx:round(mean*w*h)]' info:)" -gt 100 ]
+  }
+  wait_until 10 lit || fail "the title bar button at $x,$y does not light up under the pointer"
+  xdotool click 1
+}
+CLOSE_BUTTON="16 251,101,66"
+MAXIMISE_BUTTON="48 35,136,35"
