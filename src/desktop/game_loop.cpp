@@ -28,7 +28,7 @@ class GameLoop {
       : field_(field),
         window_(window),
         scale_(scale),
-        platform_(window, scale, std::move(show_box)),
+        platform_(window, scale, std::move(show_box), [this] { Draw(); }),
         drawing_(renderer, FindSansSerifFont(), scale) {
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   }

@@ -8,6 +8,9 @@
 
 namespace squirmaloo {
 
+// The title of the game's box, by which the game finds the box's window.
+constexpr const char* kMessageBoxTitle = "Squirmaloo";
+
 // Shows a box over `window` and blocks until the player dismisses it.
 using MessageBoxFunction = std::function<void(SDL_Window* window, const std::string& text)>;
 

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "desktop/box_while_drawn.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
 
-SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box)
-    : window_(window), scale_(scale), show_box_(std::move(show_box)) {
+SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box,
+                         std::function<void()> redraw)
+    : window_(window), scale_(scale), show_box_(std::move(show_box)), redraw_(std::move(redraw)) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -20,7 +22,7 @@ void SdlPlatform::ClientResized(int width, int height) {
 }
 
 void SdlPlatform::MessageBox(const std::string& text) {
-  show_box_(window_, text);
+  ShowBoxWhileDrawn(window_, text, show_box_, redraw_);
 }
 
 }  // namespace squirmaloo

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 
 #include "platform/platform.h"
@@ -16,7 +17,9 @@ namespace squirmaloo {
 
 class SdlPlatform : public Platform {
  public:
-  SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box);
+  // `redraw` draws the window while the message box is open.
+  SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box,
+              std::function<void()> redraw);
 
   void PlaySound(const std::string& file_name) override {
     if (sound_) sound_->Play(file_name);
@@ -38,6 +41,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_;
   PixelScale scale_;
   MessageBoxFunction show_box_;
+  std::function<void()> redraw_;
   std::optional<Sound> sound_;
   RandomSource random_;
   float width_ = 0;

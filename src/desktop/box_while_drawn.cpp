@@ -1,0 +1,63 @@
+#include "desktop/box_while_drawn.h"
+
+#include <atomic>
+#include <thread>
+
+#include "desktop/box_in_front.h"
+#include "desktop/window.h"
+
+namespace squirmaloo {
+
+namespace {
+
+// How often the loop looks whether the box has gone, or has appeared, while no event comes.
+constexpr int kLookEveryMs = 30;
+
+bool NeedsPicture(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ShowBoxWhileDrawn(SDL_Window* window, const std::string& text, const MessageBoxFunction& show_box,
+                       const std::function<void()>& redraw) {
+  // On Wayland the compositor keeps the window's last frame by itself, and the box (zenity)
+  // watches the game's own events while it waits, which only the thread that opened the window
+  // may do.
+  if (OnWayland()) {
+    show_box(window, text);
+    return;
+  }
+  // The picture of the state the box is shown over: every part where the last step left it.
+  redraw();
+  std::atomic<bool> dismissed = false;
+  std::thread box([&] {
+    show_box(window, text);
+    dismissed = true;
+  });
+  BoxInFront in_front(window);
+  while (!dismissed) {
+    in_front.Find();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kLookEveryMs) == 0) continue;
+    bool picture = NeedsPicture(event);
+    // Keys, clicks and the rest are dropped: the game takes nothing while the box is open.
+    while (SDL_PollEvent(&event) != 0) picture = picture || NeedsPicture(event);
+    if (picture) {
+      redraw();
+      in_front.Raise();
+    }
+  }
+  box.join();
+}
+
+}  // namespace squirmaloo
