@@ -5,9 +5,8 @@
 #include "food/food_tick.h"
 
 #include <cmath>
-#include <optional>
 
-#include "motion/shape_index.h"
+#include "motion/place_grid.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
@@ -61,7 +60,7 @@ class FoodCycle {
 
   // A moved food is tested again against the same part and those after it, never the ones before.
   void MoveClearOfParts(int food) {
-    if (!parts_) FileParts();
+    if (!filed_) FileParts();
     int moves = 0;
     for (int j = NextPartUnder(food, 0); j >= 0; j = NextPartUnder(food, j)) {
       const double r = platform_.Random();
@@ -75,31 +74,25 @@ class FoodCycle {
   // The lowest part index from `from` on whose part the food overlaps, or -1.
   int NextPartUnder(int food, int from) const {
     const Shape& f = field_.Food[food];
-    int found = -1;
-    parts_->ForEachGroupNear(ExtentOf(f), [&](int group) {
-      const int last = parts_->LastItem(group);
-      if (last < from || (found >= 0 && parts_->FirstItem(group) >= found)) return;
-      if (!Overlaps(parts_->GroupShape(group), f)) return;
-      // Items join a group in index order, so the first one from `from` on is the group's lowest.
-      for (int j = parts_->FirstItem(group); j >= 0; j = parts_->NextItem(j)) {
-        if (j < from) continue;
-        if (found < 0 || j < found) found = j;
-        break;
-      }
-    });
-    return found;
+    // A food moved off part j is tested against part j first: in a cramped window it often
+    // lands on it again.
+    if (Overlaps(field_.Worm[from], f)) return from;
+    if (from == last_part_) return -1;
+    return parts_.LowestFrom(ExtentOf(f), from + 1,
+                             [&](int j) { return Overlaps(field_.Worm[j], f); });
   }
 
   void FileParts() {
-    parts_.emplace(field_.Worm, last_part_ + 1);
-    for (int j = 0; j <= last_part_; ++j) parts_->Add(j, field_.Worm[j]);
+    filed_ = true;
+    parts_.File(field_.Worm, last_part_, [](int) { return true; });
   }
 
   Playfield& field_;
   Platform& platform_;
   int foodnum_;  // the value of Foodnum, kept beside its caption
   const int last_part_;
-  std::optional<ShapeIndex> parts_;  // made at the first placement
+  bool filed_ = false;  // the parts are filed at the first placement
+  PlaceGrid parts_;
 };
 
 }  // namespace

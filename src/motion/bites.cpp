@@ -13,7 +13,7 @@
 
 #include "motion/headings.h"
 #include "motion/movement_tick.h"
-#include "motion/shape_index.h"
+#include "motion/place_grid.h"
 #include "motion/tag_groups.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
@@ -81,9 +81,10 @@ class Bites {
     // Past the limit no bite does anything, and the count of worms only rises.
     if (worms_ >= kCounterLimit) return;
     const int last_worm = worms_;
-    if (last_worm >= kWormsScanned) FileParts();
+    filed_ = last_worm >= kWormsScanned;
+    if (filed_) FileParts();
     for (int w = 0; w <= last_worm && worms_ < kCounterLimit; ++w) {
-      if (index_) {
+      if (filed_) {
         BiteFiled(w);
       } else {
         BiteScanned(w);
@@ -94,8 +95,7 @@ class Bites {
 
  private:
   void FileParts() {
-    index_.emplace(field_.Worm, last_part_ + 1);
-    for (int i = 0; i <= last_part_; ++i) index_->Add(i, field_.Worm[i]);
+    grid_.File(field_.Worm, last_part_, [](int) { return true; });
   }
 
   void BiteScanned(int w) {
@@ -109,12 +109,12 @@ class Bites {
   void BiteFiled(int w) {
     const int head = field_.WormHead[w];
     const Centre centre = CentreOf(field_.Worm[head]);
+    // Jumps since the parts were filed are looked at one by one; many of them, and filing again
+    // is cheaper.
+    if (grid_.ManyMoved()) FileParts();
     bitten_.clear();
-    index_->ForEachGroupNear(PointExtent(centre.x, centre.y), [&](int group) {
-      if (!Inside(centre, index_->GroupShape(group))) return;
-      for (int i = index_->FirstItem(group); i >= 0; i = index_->NextItem(i)) {
-        if (i != head) bitten_.push_back(i);
-      }
+    grid_.ForEachNear(PointExtent(centre.x, centre.y), [&](int i) {
+      if (i != head && Inside(centre, field_.Worm[i])) bitten_.push_back(i);
     });
     std::sort(bitten_.begin(), bitten_.end());
     for (int i : bitten_) {
@@ -136,7 +136,7 @@ class Bites {
     const std::string heading = field_.PartDir[bitten];
     if (!IsHeading(heading)) return;
     JumpAside(field_.Worm[bitten], heading);
-    if (index_) index_->Move(bitten, field_.Worm[bitten]);
+    if (filed_) grid_.Moved(bitten);
     if (heading == kNorth) field_.PartDir[bitten] = kEast;
     TurnAwayFrom(field_.PartDir[bitten], field_.PartDir[field_.WormHead[biter_worm]]);
   }
@@ -145,7 +145,8 @@ class Bites {
   Platform& platform_;
   const int last_part_;
   int worms_;  // the value of Worms, kept beside its caption
-  std::optional<ShapeIndex> index_;
+  bool filed_ = false;
+  PlaceGrid grid_;
   std::optional<TagGroups> tags_;  // made at the first split
   std::vector<int> bitten_;
 };

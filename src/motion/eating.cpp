@@ -10,7 +10,7 @@
 
 #include "motion/headings.h"
 #include "motion/movement_tick.h"
-#include "motion/shape_index.h"
+#include "motion/place_grid.h"
 #include "motion/tag_ids.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
@@ -48,23 +48,19 @@ class Eating {
 
   void Run() {
     const int last_worm = static_cast<int>(CounterValue(field_.Worms));
-    ShapeIndex foods(field_.Food, last_food_ + 1);
     bool any = false;
-    for (int i = 0; i <= last_food_; ++i) {
-      if (!field_.Food[i].Visible) continue;
-      foods.Add(i, field_.Food[i]);
-      any = true;
-    }
+    for (int i = 0; i <= last_food_ && !any; ++i) any = field_.Food[i].Visible;
     if (!any) return;
+    PlaceGrid foods;
+    foods.File(field_.Food, last_food_, [&](int i) { return field_.Food[i].Visible; });
 
     std::vector<int> touched;
     for (int w = 0; w <= last_worm; ++w) {
       // A copy: growth adds parts, which may move the array.
       const Shape head = field_.Worm[field_.WormHead[w]];
       touched.clear();
-      foods.ForEachGroupNear(ExtentOf(head), [&](int group) {
-        if (!Overlaps(head, foods.GroupShape(group))) return;
-        for (int i = foods.FirstItem(group); i >= 0; i = foods.NextItem(i)) touched.push_back(i);
+      foods.ForEachNear(ExtentOf(head), [&](int i) {
+        if (Overlaps(head, field_.Food[i])) touched.push_back(i);
       });
       std::sort(touched.begin(), touched.end());
       for (int i : touched) Eat(w, i);

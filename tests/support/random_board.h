@@ -61,9 +61,9 @@ class BoardMaker {
       } else {
         part.Left = Lattice(span_x, step);
         part.Top = Lattice(span_y, step);
-        if (Chance(0.05)) part.Width = Pick<float>({0, -405, 810, 1, 4000});
+        if (Chance(0.05)) part.Width = Pick<float>({0, -405, 810, 1, 4000, 3e38f});
         if (Chance(0.05)) part.Height = Pick<float>({0, -405, 810, 1, 4000});
-        if (Chance(0.01)) part.Left = Pick<float>({1e30f, -1e30f, 5e7f});
+        if (Chance(0.01)) part.Left = Pick<float>({1e30f, -1e30f, 5e7f, 3.4e38f, -3.4e38f});
         if (p == 0) stack = part;
       }
       part.Tag = RandomTag(size.worms);
