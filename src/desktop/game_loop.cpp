@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "form_events.h"
+#include "desktop/controllers.h"
 #include "desktop/drawing.h"
 #include "desktop/font.h"
 #include "desktop/keys.h"
@@ -36,6 +38,7 @@ class GameLoop {
   void Run() {
     Draw();
     platform_.OpenSound();
+    controllers_.emplace();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     while (!quit_ && !platform_.ended()) {
       SDL_Event event;
@@ -84,6 +87,7 @@ class GameLoop {
         }
         break;
       default:
+        if (const auto key = controllers_ ? controllers_->KeyReleased(event) : std::nullopt) KeyUp(*key, 0);
         break;
     }
   }
@@ -134,6 +138,7 @@ class GameLoop {
   Drawing drawing_;
   TimerScheduler scheduler_;
   Pause pause_;
+  std::optional<Controllers> controllers_;  // started with the sound, once the first frame is up
   std::vector<const Timer*> timers_;
   bool quit_ = false;
 };

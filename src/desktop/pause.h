@@ -7,10 +7,13 @@
 
 namespace squirmaloo {
 
+// P and Pause, as key codes.
+constexpr std::int16_t kKeyP = 80;
+constexpr std::int16_t kKeyPause = 19;
+
 class Pause {
  public:
-  // P and Pause, as key codes.
-  static bool IsPauseKey(std::int16_t key_code) { return key_code == 80 || key_code == 19; }
+  static bool IsPauseKey(std::int16_t key_code) { return key_code == kKeyP || key_code == kKeyPause; }
 
   // The player's own pause; returns whether the game's paused state changed.
   bool TogglePlayer();
