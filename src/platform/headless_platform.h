@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,9 +14,17 @@
 
 namespace squirmaloo {
 
+// Plays of one file in a row. A single tick can play a file tens of millions of times, so the
+// plays are held as runs: memory stays bounded by the playfield.
+struct SoundRun {
+  std::string file_name;
+  std::uint64_t plays = 0;
+  bool operator==(const SoundRun&) const = default;
+};
+
 class HeadlessPlatform : public Platform {
  public:
-  void PlaySound(const std::string& file_name) override { sounds.push_back(file_name); }
+  void PlaySound(const std::string& file_name) override;
   float Random() override;
   void MessageBox(const std::string& text) override { messages.push_back(text); }
   void End() override { ended = true; }
@@ -27,7 +36,7 @@ class HeadlessPlatform : public Platform {
 
   float width = OuterWidth(kClientWidth);
   float height = OuterHeight(kClientHeight);
-  std::vector<std::string> sounds;
+  std::vector<SoundRun> sounds;  // every play, in order
   std::vector<std::string> messages;
   bool ended = false;
   std::size_t draws = 0;

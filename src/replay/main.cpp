@@ -2,34 +2,18 @@
 // Exit 0 with the output document, or exit 2 with one line on stderr and nothing on stdout.
 #include <cstdio>
 #include <iostream>
-#include <new>
 #include <string>
 
-#include "replay/replay.h"
-#include "replay/replay_error.h"
+#include "replay/driver.h"
 
 namespace {
 
-// The message quotes input text, which must not break the one-line form.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      line += escaped;
-    } else {
-      line += static_cast<char>(c);
-    }
-  }
-  return line;
-}
-
 int Fail(const std::string& message) {
-  std::cerr << "squirmaloo-replay: " << OneLine(message) << '\n';
+  std::cerr << squirmaloo::ErrorLine(message);
   return 2;
 }
 
+// Every byte up to the end: a document is judged whole, never by a prefix.
 bool ReadAll(std::FILE* in, std::string& text) {
   char buffer[65536];
   std::size_t got = 0;
@@ -51,18 +35,9 @@ int main(int argc, char** argv) {
     if (file != nullptr) std::fclose(file);
     if (!read) return Fail("cannot read file at " + source);
   }
-  try {
-    const std::string output =
-        squirmaloo::Replay(text).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::cout << output << '\n';
-    std::cout.flush();
-    if (!std::cout) return 1;
-    return 0;
-  } catch (const squirmaloo::ReplayError& error) {
-    return Fail(error.what());
-  } catch (const std::bad_alloc&) {
-    return Fail("out of memory at document");
-  } catch (const std::exception& error) {
-    return Fail(std::string("cannot run the document (") + error.what() + ") at document");
-  }
+  std::ios::sync_with_stdio(false);
+  std::string err;
+  const int status = squirmaloo::RunDriver(text, std::cout, err);
+  std::cerr << err;
+  return status;
 }

@@ -1,6 +1,8 @@
 #include "replay/replay.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "form_events.h"
@@ -13,7 +15,6 @@
 namespace squirmaloo {
 
 using nlohmann::json;
-using nlohmann::ordered_json;
 
 namespace {
 
@@ -24,7 +25,11 @@ struct Document {
   std::vector<ReplayEvent> events;
 };
 
-json ParseJson(const std::string& text) {
+json ParseJson(std::string_view text) {
+  // The parser takes a NUL for the end of the input and would never look at what follows it.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    throw ReplayError("a NUL byte", "byte " + std::to_string(nul + 1));
+  }
   try {
     return json::parse(text);
   } catch (const json::parse_error& error) {
@@ -34,7 +39,7 @@ json ParseJson(const std::string& text) {
   }
 }
 
-Document ReadDocument(const std::string& text) {
+Document ReadDocument(std::string_view text) {
   const json input = ParseJson(text);
   if (!input.is_object()) throw ReplayError("expected an object", "document");
   for (const auto& item : input.items()) {
@@ -82,28 +87,18 @@ void Run(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform)
 
 }  // namespace
 
-ordered_json Replay(const std::string& document_text) {
+ReplayRun Replay(std::string_view document_text) {
   Document document = ReadDocument(document_text);
-  HeadlessPlatform platform;
-  platform.width = document.window.width;
-  platform.height = document.window.height;
-  platform.supplied_random.assign(document.random.begin(), document.random.end());
-
-  std::size_t events_run = 0;
+  ReplayRun run{std::move(document.field), HeadlessPlatform(), 0};
+  run.platform.width = document.window.width;
+  run.platform.height = document.window.height;
+  run.platform.supplied_random.assign(document.random.begin(), document.random.end());
   for (const ReplayEvent& event : document.events) {
-    if (platform.ended) break;
-    Run(event, document.field, platform);
-    ++events_run;
+    if (run.platform.ended) break;
+    Run(event, run.field, run.platform);
+    ++run.events_run;
   }
-
-  ordered_json output;
-  output["state"] = StateJson(document.field, {platform.width, platform.height});
-  output["sounds"] = platform.sounds;
-  output["messages"] = platform.messages;
-  output["ended"] = platform.ended;
-  output["events"] = events_run;
-  output["draws"] = platform.draws;
-  return output;
+  return run;
 }
 
 }  // namespace squirmaloo

@@ -1,14 +1,22 @@
 // The replay driver's work: a document in, the game's handlers run headless, a result out.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "platform/headless_platform.h"
+#include "playfield/playfield.h"
 
 namespace squirmaloo {
 
-// Checks the whole document, runs its events and returns the output document.
-// Throws ReplayError on bad input, before any event has run.
-nlohmann::ordered_json Replay(const std::string& document_text);
+struct ReplayRun {
+  Playfield field;
+  HeadlessPlatform platform;
+  std::size_t events_run = 0;
+};
+
+// Checks the whole document and runs its events. Throws ReplayError on bad input, before any
+// event has run.
+ReplayRun Replay(std::string_view document_text);
 
 }  // namespace squirmaloo

@@ -9,7 +9,13 @@ namespace squirmaloo {
 class ReplayError : public std::runtime_error {
  public:
   ReplayError(const std::string& what, const std::string& where)
-      : std::runtime_error(what + " at " + where) {}
+      : std::runtime_error(what + " at " + where), message_(what + " at " + where) {}
+
+  // The whole message: unlike what(), it is not cut short by a NUL quoted from the input.
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 }  // namespace squirmaloo

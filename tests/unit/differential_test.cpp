@@ -223,7 +223,7 @@ TEST(CraftedBoard, TheQuirksHappen) {
       board.build(start);
       testing::TwinRun run(start, board.width, board.height);
       for (const Event& event : board.events) run.Run(event);
-      return run.fast_platform().sounds;
+      return testing::Plays(run.fast_platform());
     }
     return std::vector<std::string>{};
   };

@@ -1,0 +1,27 @@
+// The whole replay driver behind its command line: input text in, exit status and the two
+// streams out. The program and the fuzz target both run it.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace squirmaloo {
+
+// "squirmaloo-replay: <message>\n" with the message kept to one line.
+std::string ErrorLine(std::string_view message);
+
+// Runs the document; on success writes the output document to `out` and returns 0. On bad input
+// writes nothing, sets `err` to the error line and returns 2.
+int RunDriver(std::string_view input, std::ostream& out, std::string& err);
+
+struct DriverOutcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+// The same, with the output held as text.
+DriverOutcome RunDriverInProcess(std::string_view input);
+
+}  // namespace squirmaloo
