@@ -53,12 +53,13 @@ class Writer {
     if (text_.size() >= kChunk) Flush();
   }
 
+  // Most positions are whole numbers; the rest take SingleJson's form, printed by nlohmann.
   void Single(float value) {
-    const nlohmann::ordered_json number = SingleJson(value);
-    if (number.is_number_integer()) {
-      Whole(number.get<std::int64_t>());
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0f &&
+        !(value == 0 && std::signbit(value))) {
+      Whole(static_cast<std::int64_t>(value));
     } else {
-      Raw(number.dump());
+      Raw(SingleJson(value).dump());
     }
   }
 

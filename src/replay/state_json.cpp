@@ -37,11 +37,6 @@ void CheckKeys(const json& object, std::initializer_list<const char*> known,
   }
 }
 
-const json& Required(const json& object, const char* key, const std::string& where) {
-  if (!object.contains(key)) throw ReplayError(std::string("missing key \"") + key + "\"", where);
-  return object.at(key);
-}
-
 Color ReadColor(const json& value, const std::string& where) {
   const std::string text = ReadText(value, where);
   const bool hex = text.size() == 7 && text[0] == '#' &&
@@ -61,28 +56,74 @@ const json& Array(const json& value, const std::string& where) {
   return value;
 }
 
+// Paths are formed only for an error: a state can hold tens of thousands of elements.
+// Rounded to single precision through the nearest double; a number too small for a single is 0.
+template <typename Where>
+float ReadSingleAt(const json& value, const Where& where) {
+  if (!value.is_number()) throw ReplayError("expected a number", where());
+  const float single = static_cast<float>(value.get<double>());
+  if (!std::isfinite(single)) throw ReplayError("number is not finite in single precision", where());
+  return single;
+}
+
+template <typename Where>
+void ReadShape(const json& item, const Where& at, bool is_worm, Shape& shape) {
+  if (!item.is_object()) throw ReplayError("expected an object", at());
+  const json* left = nullptr;
+  const json* top = nullptr;
+  const json* width = nullptr;
+  const json* height = nullptr;
+  const json* visible = nullptr;
+  const json* extra = nullptr;  // Tag of a part, FillColor of a food
+  const char* extra_key = is_worm ? "Tag" : "FillColor";
+  for (auto field = item.begin(); field != item.end(); ++field) {
+    const std::string& key = field.key();
+    const json* value = &field.value();
+    if (key == "Left") {
+      left = value;
+    } else if (key == "Top") {
+      top = value;
+    } else if (key == "Width") {
+      width = value;
+    } else if (key == "Height") {
+      height = value;
+    } else if (key == "Visible") {
+      visible = value;
+    } else if (key == extra_key) {
+      extra = value;
+    } else {
+      throw ReplayError("unknown key \"" + key + "\"", at());
+    }
+  }
+  if (left == nullptr) throw ReplayError("missing key \"Left\"", at());
+  if (top == nullptr) throw ReplayError("missing key \"Top\"", at());
+  const auto member = [&](const char* key) { return [&at, key] { return at() + "." + key; }; };
+  shape.Left = ReadSingleAt(*left, member("Left"));
+  shape.Top = ReadSingleAt(*top, member("Top"));
+  if (width != nullptr) shape.Width = ReadSingleAt(*width, member("Width"));
+  if (height != nullptr) shape.Height = ReadSingleAt(*height, member("Height"));
+  if (visible != nullptr) {
+    if (!visible->is_boolean()) throw ReplayError("expected true or false", member("Visible")());
+    shape.Visible = visible->get<bool>();
+  }
+  if (extra == nullptr) return;
+  if (!extra->is_string()) throw ReplayError("expected a string", member(extra_key)());
+  if (is_worm) {
+    shape.Tag = extra->get_ref<const std::string&>();
+  } else {
+    shape.FillColor = ReadColor(*extra, member(extra_key)());
+  }
+}
+
 std::vector<Shape> ReadShapes(const json& value, const std::string& where, const Shape& model,
                               bool is_worm) {
   std::vector<Shape> shapes;
   const json& items = Array(value, where);
+  shapes.reserve(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const std::string at = where + "[" + std::to_string(i) + "]";
-    const json& item = items[i];
-    if (is_worm) {
-      CheckKeys(item, {"Left", "Top", "Width", "Height", "Visible", "Tag"}, at);
-    } else {
-      CheckKeys(item, {"Left", "Top", "Width", "Height", "Visible", "FillColor"}, at);
-    }
+    const auto at = [&] { return where + "[" + std::to_string(i) + "]"; };
     Shape shape = model;
-    shape.Left = ReadSingle(Required(item, "Left", at), at + ".Left");
-    shape.Top = ReadSingle(Required(item, "Top", at), at + ".Top");
-    if (item.contains("Width")) shape.Width = ReadSingle(item["Width"], at + ".Width");
-    if (item.contains("Height")) shape.Height = ReadSingle(item["Height"], at + ".Height");
-    if (item.contains("Visible")) shape.Visible = ReadBool(item["Visible"], at + ".Visible");
-    if (is_worm && item.contains("Tag")) shape.Tag = ReadText(item["Tag"], at + ".Tag");
-    if (!is_worm && item.contains("FillColor")) {
-      shape.FillColor = ReadColor(item["FillColor"], at + ".FillColor");
-    }
+    ReadShape(items[i], at, is_worm, shape);
     shapes.push_back(std::move(shape));
   }
   return shapes;
@@ -108,10 +149,7 @@ void CheckCount(std::size_t size, const Label& counter, const char* name, const 
 }  // namespace
 
 float ReadSingle(const json& value, const std::string& where) {
-  if (!value.is_number()) throw ReplayError("expected a number", where);
-  const float single = static_cast<float>(value.get<double>());
-  if (!std::isfinite(single)) throw ReplayError("number is not finite in single precision", where);
-  return single;
+  return ReadSingleAt(value, [&] { return where; });
 }
 
 ordered_json SingleJson(float value) {
@@ -159,8 +197,12 @@ void MergeState(const json& state, Playfield& field, WindowSize& window) {
   if (state.contains("PartDir")) {
     const json& items = Array(state["PartDir"], "state.PartDir");
     field.PartDir.clear();
+    field.PartDir.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-      field.PartDir.push_back(ReadText(items[i], "state.PartDir[" + std::to_string(i) + "]"));
+      if (!items[i].is_string()) {
+        throw ReplayError("expected a string", "state.PartDir[" + std::to_string(i) + "]");
+      }
+      field.PartDir.push_back(items[i].get_ref<const std::string&>());
     }
   }
   if (state.contains("WormHead")) {
