@@ -1,7 +1,8 @@
 // Runs squirmaloo-replay on the cases of one fixture file and compares what it prints with the
 // expectations written in the file.
 //
-// A fixture is {"about": ..., "input": DOCUMENT, "expect": PARTIAL OUTPUT} for a good document,
+// A fixture is {"about": ..., "input": DOCUMENT | "input_text": TEXT, "expect": PARTIAL OUTPUT}
+// for a good document,
 // or {"cases": [...]} with cases {"about", "input" | "input_text" | "file", "error": TEXT} for bad
 // input: exit 2, nothing on stdout, one line on stderr naming TEXT.
 // Expected objects list only the keys that matter; numbers compare in single precision.
@@ -84,7 +85,10 @@ void Compare(const json& expected, const json& actual, const std::string& path,
 }
 
 bool CheckGood(const std::string& driver, const json& fixture, const std::string& scratch) {
-  const Run run = RunDriver(driver, "-", fixture.at("input").dump(), scratch);
+  // "input_text" keeps what a parsed document would lose, such as a number below double range.
+  const std::string input = fixture.contains("input_text") ? fixture["input_text"].get<std::string>()
+                                                           : fixture.at("input").dump();
+  const Run run = RunDriver(driver, "-", input, scratch);
   if (run.status != 0 || !run.err.empty()) {
     std::cerr << "exit " << run.status << ", stderr: " << run.err;
     return false;
