@@ -16,6 +16,19 @@
 
 namespace squirmaloo::testing {
 
+// Every play the platform heard, one entry per play, in order.
+inline std::vector<std::string> Plays(const HeadlessPlatform& platform) {
+  std::vector<std::string> plays;
+  for (const SoundRun& run : platform.sounds) plays.insert(plays.end(), run.plays, run.file_name);
+  return plays;
+}
+
+inline std::uint64_t PlayCount(const HeadlessPlatform& platform) {
+  std::uint64_t count = 0;
+  for (const SoundRun& run : platform.sounds) count += run.plays;
+  return count;
+}
+
 // A part of 405 x 405 twips, visible, of worm `tag`.
 inline Shape Part(float left, float top, std::string tag = "0") {
   Shape part = StartUp().Worm[0];

@@ -32,7 +32,7 @@ TEST_P(PartsAtLimit, FreshFoodIsEatenButAddsNoPartPastTheLimit) {
 
   MovementTick(field, platform);
 
-  EXPECT_EQ(platform.sounds, std::vector<std::string>{"eat.wav"});
+  EXPECT_EQ(testing::Plays(platform), std::vector<std::string>{"eat.wav"});
   EXPECT_FALSE(field.Food[0].Visible);
   EXPECT_EQ(field.Food[0].FillColor, kRed);
   EXPECT_EQ(field.Parts.Caption, GetParam().counter_after);
@@ -84,13 +84,13 @@ TEST(WormsAtLimit, TwoStuckHeadsDoubleTheWormsUntilTheLimitThenBitesDoNothing) {
                               [&] { return field.Worms.Caption == "32767"; }, 20);
   // 1, 3, 7, ... 2^(k+1) - 1 worms after k ticks.
   ASSERT_EQ(ticks, std::optional<std::size_t>(14));
-  EXPECT_EQ(platform.sounds.size(), 32766u);
+  EXPECT_EQ(testing::PlayCount(platform), 32766u);
 
   const std::vector<Shape> before = field.Worm;
   MovementTick(field, platform);
   EXPECT_EQ(field.Worms.Caption, "32767");
   EXPECT_EQ(field.WormHead.size(), 32768u);
-  EXPECT_EQ(platform.sounds.size(), 32766u);
+  EXPECT_EQ(testing::PlayCount(platform), 32766u);
   for (std::size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(field.Worm[i].Tag, before[i].Tag);
     EXPECT_EQ(field.Worm[i].Left, before[i].Left);
