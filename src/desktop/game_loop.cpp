@@ -59,6 +59,7 @@ class GameLoop {
  private:
   void RunTimer(std::size_t index) {
     FireTimer(index, field_, platform_);
+    platform_.HandlerDone();
     if (platform_.ended()) return;
     const std::uint64_t now = SDL_GetTicks64();
     scheduler_.Fired(index, now);
@@ -100,6 +101,7 @@ class GameLoop {
     }
     if (pause_.paused()) return;
     FireKeyUp(field_, key_code, shift);
+    platform_.HandlerDone();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     Draw();
   }

@@ -16,6 +16,11 @@ SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunctio
   ClientResized(width, height);
 }
 
+void SdlPlatform::OpenSound() {
+  sound_.emplace();
+  for (const char* file_name : kGameSounds) sound_->Load(file_name);
+}
+
 void SdlPlatform::ClientResized(int width, int height) {
   width_ = OuterWidth(static_cast<float>(scale_.Twips(width)));
   height_ = OuterHeight(static_cast<float>(scale_.Twips(height)));

@@ -32,8 +32,12 @@ class SdlPlatform : public Platform {
 
   bool ended() const { return ended_; }
   // Opening the audio device can take a tenth of a second, so the loop does it once the first
-  // frame is on screen; no sound is due before the first tick.
-  void OpenSound() { sound_.emplace(); }
+  // frame is on screen; no sound is due before the first tick. The files load in the background.
+  void OpenSound();
+  // Called by the event loop when a handler has run, so a run of equal plays starts once.
+  void HandlerDone() {
+    if (sound_) sound_->HandlerDone();
+  }
   // Called by the event loop whenever the window's client area changes size (in pixels).
   void ClientResized(int width, int height);
 

@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "desktop/data_folder.h"
 #include "desktop/mix_headroom.h"
 #include "desktop/quiet_audio.h"
+#include "desktop/sound_bank.h"
 
 namespace squirmaloo {
 
@@ -21,30 +21,40 @@ Sound::Sound() {
     return;
   }
   Mix_MasterVolume(kVoiceVolume);
-  open_ = true;
+  bank_ = std::make_unique<SoundBank>();
 }
 
 Sound::~Sound() {
-  if (!open_) return;
+  if (!bank_) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, voice] : voices_) Mix_FreeChunk(voice.chunk);
+  bank_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Sound::Play(const std::string& file_name) {
-  if (!open_) return;
-  auto found = voices_.find(file_name);
-  if (found == voices_.end()) {
-    // A file that is missing now is looked for again at the next play.
-    Mix_Chunk* chunk = Mix_LoadWAV(DataFilePath(file_name).c_str());
-    if (chunk == nullptr) return;
-    const int channel = static_cast<int>(voices_.size());
-    if (Mix_AllocateChannels(-1) <= channel) Mix_AllocateChannels(channel + 1);
-    found = voices_.emplace(file_name, Voice{chunk, channel}).first;
-  }
-  // Playing on the file's own channel cuts off its previous play and starts again.
-  Mix_PlayChannel(found->second.channel, found->second.chunk, 0);
+void Sound::Load(const std::string& file_name) {
+  if (bank_) bank_->Load(file_name);
 }
+
+void Sound::Play(const std::string& file_name) {
+  if (!bank_ || file_name == last_played_) return;
+  last_played_ = file_name;
+  bank_->Play(file_name, ChannelOf(file_name));
+}
+
+int Sound::ChannelOf(const std::string& file_name) {
+  const auto found = channels_.find(file_name);
+  if (found != channels_.end()) return found->second;
+  const int channel = static_cast<int>(channels_.size());
+  if (Mix_AllocateChannels(-1) <= channel) Mix_AllocateChannels(channel + 1);
+  channels_.emplace(file_name, channel);
+  return channel;
+}
+
+void Sound::WaitUntilLoaded() {
+  if (bank_) bank_->WaitUntilIdle();
+}
+
+std::size_t Sound::load_attempts() { return bank_ ? bank_->attempts() : 0; }
 
 }  // namespace squirmaloo

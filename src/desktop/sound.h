@@ -1,14 +1,21 @@
 // Sound effects on SDL_mixer. One voice per file name: playing a file that is still playing
-// starts it again from the beginning, and different files play together. Every failure is no
-// sound: a missing, unreadable or corrupt file silently, no audio device with one line on stderr.
+// starts it again from the beginning, and different files play together. Within one handler a
+// run of plays of one file starts it once, since it is heard the same. Files are loaded off the
+// event loop (see SoundBank); every failure is no sound: a missing, unreadable, corrupt or
+// oversized file silently, no audio device with one line on stderr.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 
-struct Mix_Chunk;
-
 namespace squirmaloo {
+
+class SoundBank;
+
+// The files the game plays, loaded as soon as the device is open.
+inline constexpr const char* kGameSounds[] = {"split.wav", "eat.wav", "shake.wav", "pop.wav"};
 
 class Sound {
  public:
@@ -17,16 +24,23 @@ class Sound {
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
-  // Looks the file up now (see data_folder.h); returns at once.
+  // Starts loading the file (found as data_folder.h says), so its first play is heard; returns at once.
+  void Load(const std::string& file_name);
+  // Returns at once. A play whose file is still loading starts when it is loaded, if that is soon.
   void Play(const std::string& file_name);
+  // Called by the event loop after every handler: the next play of any file starts it again.
+  void HandlerDone() { last_played_.clear(); }
+
+  // For tests: waits until no file is being loaded, and counts the tries to load one.
+  void WaitUntilLoaded();
+  std::size_t load_attempts();
 
  private:
-  struct Voice {
-    Mix_Chunk* chunk = nullptr;
-    int channel = 0;
-  };
-  bool open_ = false;
-  std::map<std::string, Voice> voices_;
+  int ChannelOf(const std::string& file_name);
+
+  std::unique_ptr<SoundBank> bank_;  // only while the device is open
+  std::map<std::string, int> channels_;
+  std::string last_played_;  // in the running handler
 };
 
 }  // namespace squirmaloo

@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -157,6 +159,7 @@ TEST_F(DiskAudio, PlayingAFileStillPlayingRestartsItInsteadOfAddingAVoice) {
   {
     Sound sound;
     sound.Play("tone.wav");
+    sound.HandlerDone();
     SDL_Delay(200);
     sound.Play("tone.wav");
     SDL_Delay(800);
@@ -194,12 +197,117 @@ TEST_F(DiskAudio, AFileMissingAtFirstIsPlayedOnceItAppears) {
   {
     Sound sound;
     sound.Play("pop.wav");
+    sound.HandlerDone();
     SDL_Delay(150);
     fs::copy_file(fs::path(SOUNDS_DIR) / "pop.wav", folder_ / "pop.wav");
     sound.Play("pop.wav");
     SDL_Delay(800);
   }
   EXPECT_GT(Peak(Output()), 4000 * kGain);
+}
+
+TEST_F(DiskAudio, ARunOfPlaysInOneHandlerStartsTheFileOnce) {
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.5);
+  {
+    Sound sound;
+    sound.Play("tone.wav");
+    SDL_Delay(200);
+    sound.Play("tone.wav");  // the same handler still: not started again
+    SDL_Delay(800);
+  }
+  EXPECT_NEAR(LoudMilliseconds(Output(), 4000 * kGain), 500, 60);
+}
+
+TEST_F(DiskAudio, AnotherFileBetweenEndsTheRun) {
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.5);
+  WriteConstantWav(folder_ / "other.wav", 1, 0.1);
+  {
+    Sound sound;
+    sound.Load("tone.wav");
+    sound.Load("other.wav");
+    sound.WaitUntilLoaded();
+    sound.Play("tone.wav");
+    SDL_Delay(200);
+    sound.Play("other.wav");
+    sound.Play("tone.wav");  // a new run: started again
+    SDL_Delay(800);
+  }
+  EXPECT_GT(LoudMilliseconds(Output(), 4000 * kGain), 620);
+}
+
+// Each case makes eat.wav unloadable, plays it, then changes it (or not) and plays it again.
+struct Change {
+  const char* name;
+  bool new_size;
+  bool new_time;
+  bool tried_again;
+};
+
+class DiskAudioRetry : public DiskAudio, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(DiskAudioRetry, AFileThatFailedIsReadAgainOnlyOnceItHasChanged) {
+  const fs::path eat = folder_ / "eat.wav";
+  std::ofstream(eat) << std::string(4000, 'x');
+  const auto when = fs::last_write_time(eat);
+  Sound sound;
+  sound.Play("eat.wav");
+  sound.WaitUntilLoaded();
+  ASSERT_EQ(sound.load_attempts(), 1u);
+  for (int play = 0; play < 50; ++play) {
+    sound.HandlerDone();
+    sound.Play("eat.wav");
+  }
+  sound.WaitUntilLoaded();
+  EXPECT_EQ(sound.load_attempts(), 1u) << "read again although unchanged";
+
+  // A real sound, of the old size or not; the time set back unless it is to change.
+  WriteConstantWav(eat, 8000, 0.1);
+  if (!GetParam().new_size) fs::resize_file(eat, 4000);  // still a valid sound, cut short
+  fs::last_write_time(eat, GetParam().new_time ? when + std::chrono::seconds(2) : when);
+  ASSERT_EQ(fs::file_size(eat) != 4000, GetParam().new_size);
+  sound.HandlerDone();
+  sound.Play("eat.wav");
+  sound.WaitUntilLoaded();
+  EXPECT_EQ(sound.load_attempts(), GetParam().tried_again ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DiskAudioRetry,
+                         ::testing::Values(Change{"nothing", false, false, false},
+                                           Change{"size", true, false, true},
+                                           Change{"time", false, true, true},
+                                           Change{"both", true, true, true}),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+TEST_F(DiskAudio, AFileChangedAfterFailingIsHeard) {
+  std::ofstream(folder_ / "eat.wav") << "this is no sound";
+  {
+    Sound sound;
+    sound.Play("eat.wav");
+    sound.WaitUntilLoaded();
+    WriteConstantWav(folder_ / "eat.wav", 8000, 0.2);
+    sound.HandlerDone();
+    sound.Play("eat.wav");
+    SDL_Delay(500);
+  }
+  EXPECT_NEAR(Peak(Output()), 8000 * kGain, 400 * kGain);
+}
+
+// Files that never end, block or are too large are refused without holding anything up.
+TEST_F(DiskAudio, EndlessBlockingAndOversizedFilesAreSilentAndReturnAtOnce) {
+  fs::create_symlink("/dev/zero", folder_ / "eat.wav");
+  fs::create_symlink("/dev/urandom", folder_ / "split.wav");
+  ASSERT_EQ(mkfifo((folder_ / "shake.wav").c_str(), 0600), 0);
+  std::ofstream(folder_ / "pop.wav").close();
+  fs::resize_file(folder_ / "pop.wav", 65 * 1024 * 1024);
+  fs::create_directory(folder_ / "folder.wav");
+  {
+    Sound sound;
+    for (const char* name : {"eat.wav", "split.wav", "shake.wav", "pop.wav", "folder.wav"}) sound.Play(name);
+    sound.WaitUntilLoaded();
+    EXPECT_EQ(sound.load_attempts(), 5u);
+    SDL_Delay(200);
+  }
+  EXPECT_EQ(Peak(Output()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+# The real game with every sound file broken the same way, one way after another: missing,
+# empty, truncated, garbage, a folder, an endless stream of zeros or noise, a FIFO nobody writes,
+# too large. From one tick before a bite and a rotten food (all four sounds played), the game
+# keeps drawing through the shake into the explosion, closes with status 0 when asked, and its
+# peak memory stays that of a game with its sounds.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+GAME_STDIN="$(dirname "$0")/death_scene_long.json"
+SOUNDS_BUILT=$GAME_DIR
+
+make_broken() {  # make_broken KIND FILE
+  case $1 in
+    good) cp "$SOUNDS_BUILT/$(basename "$2")" "$2" ;;
+    missing) ;;
+    empty) : > "$2" ;;
+    truncated) head -c 300 "$SOUNDS_BUILT/$(basename "$2")" > "$2" ;;
+    garbage) head -c 20000 /dev/urandom > "$2" ;;
+    folder) mkdir "$2" ;;
+    zeros) ln -s /dev/zero "$2" ;;
+    noise) ln -s /dev/urandom "$2" ;;
+    fifo) mkfifo "$2" ;;
+    too_large) { head -c 44 "$SOUNDS_BUILT/$(basename "$2")"; } > "$2"; truncate -s 65M "$2" ;;
+  esac
+}
+
+peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status"; }
+
+# run_case KIND: sets PEAK_KB, the game's peak memory once the explosion is seen.
+run_case() {
+  GAME_DIR="$WORK/$1"
+  mkdir -p "$GAME_DIR"
+  for name in split.wav eat.wav shake.wav pop.wav; do make_broken "$1" "$GAME_DIR/$name"; done
+  start_game "$DEATH_SCENE"
+  find_window
+  read -r start_w start_h _ _ <<< "$(pink_box "$WORK/drawn.png")"
+  flying() {
+    shot "$WORK/now.png"
+    read -r w h _ _ <<< "$(pink_box "$WORK/now.png")"
+    [ "$w" -eq 0 ] || [ "$w" -gt $(( start_w + 60 )) ] || [ "$h" -gt $(( start_h + 60 )) ]
+  }
+  wait_until 20 flying || fail "$1: the game stopped before the explosion"
+  PEAK_KB=$(peak_kb)
+  "$X_CLOSE" "$WID"
+  wait_for_exit 10
+  [ "$GAME_STATUS" = 0 ] || fail "$1: exit status $GAME_STATUS"
+}
+
+run_case good
+good_kb=$PEAK_KB
+
+for kind in missing empty truncated garbage folder zeros noise fifo too_large; do
+  run_case "$kind"
+  # Loading nothing can cost no more than loading the real sounds, give or take the sanitizer.
+  [ "$PEAK_KB" -lt $(( good_kb + 51200 )) ] || fail "$kind: peak memory $PEAK_KB kB, with good sounds $good_kb kB"
+  echo "ok: $kind (peak $PEAK_KB kB)"
+done
+echo "ok: broken sound files never stop the game (peak with good sounds $good_kb kB)"
