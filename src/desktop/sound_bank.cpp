@@ -15,7 +15,14 @@ constexpr std::chrono::milliseconds kLatestStart{250};
 
 }  // namespace
 
-SoundBank::SoundBank() : worker_([this] { Work(); }) {}
+SoundBank::SoundBank() {
+  worker_ = SDL_CreateThread(
+      [](void* bank) {
+        static_cast<SoundBank*>(bank)->Work();
+        return 0;
+      },
+      "sound loading", this);
+}
 
 SoundBank::~SoundBank() {
   {
@@ -24,7 +31,7 @@ SoundBank::~SoundBank() {
     queue_.clear();
   }
   wake_.notify_all();
-  worker_.join();
+  SDL_WaitThread(worker_, nullptr);
   // Freeing a chunk stops every channel still playing it.
   for (auto& [name, entry] : entries_) Mix_FreeChunk(entry.chunk);
 }
@@ -55,6 +62,7 @@ void SoundBank::Play(const std::string& file_name, int channel) {
 }
 
 void SoundBank::WaitUntilIdle() {
+  if (worker_ == nullptr) return;  // no thread, no loading: every play stays silent
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }

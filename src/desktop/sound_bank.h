@@ -12,11 +12,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "desktop/sound_file.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace squirmaloo {
 
@@ -63,7 +63,9 @@ class SoundBank {
   bool busy_ = false;
   bool stopping_ = false;
   std::size_t attempts_ = 0;
-  std::thread worker_;  // last, so it starts after everything it uses
+  // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error text) only
+  // when one of its own threads ends.
+  SDL_Thread* worker_ = nullptr;
 };
 
 }  // namespace squirmaloo
