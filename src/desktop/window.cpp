@@ -7,6 +7,7 @@
 
 #include "desktop/figure.h"
 #include "desktop/wayland_frame.h"
+#include "desktop/x_display.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
@@ -43,6 +44,20 @@ void NameForDesktop() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Squirmaloo");
 }
 
+// With only DISPLAY named, SDL would try every other driver too, and then say just that there is
+// no video device; the player learns which display failed and why instead.
+bool XDisplayFails() {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    return false;
+  }
+  const auto problem = XDisplayProblem(name);
+  if (!problem) return false;
+  std::fprintf(stderr, "squirmaloo: cannot open a window: cannot open display \"%s\": %s\n", name,
+               problem->c_str());
+  return true;
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -77,6 +92,7 @@ bool OpenGameWindow(GameWindow& opened) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   NameForDesktop();
   if (!DisplayNamed()) return NoDisplay();
+  if (XDisplayFails()) return false;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
   opened.scale = ScreenScale();
