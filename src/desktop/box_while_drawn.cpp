@@ -42,6 +42,8 @@ void ShowBoxWhileDrawn(SDL_Window* window, const std::string& text, const Messag
   std::atomic<bool> dismissed = false;
   std::thread box([&] {
     show_box(window, text);
+    // SDL frees its per-thread error text only for threads it made itself.
+    SDL_TLSCleanup();
     dismissed = true;
   });
   BoxInFront in_front(window);
