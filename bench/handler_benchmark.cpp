@@ -1,10 +1,12 @@
 // The game's handlers beside the literal ones on the boards that were slow: the movement tick
 // and the food tick at 1000, 10000 and 32768 parts with 1, 100 and 32768 worms, the stacked
 // boards, the worst food placement, the shake pass and the explosion step. A literal figure that
-// takes seconds is measured once. Run: build-release/bench/handler-benchmark
+// takes seconds is measured once. Run: bench/handlers (a Release build, then this).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "death/death_sequence.h"
@@ -72,77 +74,39 @@ Board Stacked(int parts, int worms) {
 
 using Handler = void (*)(Playfield&, Platform&);
 
+// Only the handler is timed: the copy of the board before it and the teardown after it are not.
 void RunHandler(benchmark::State& state, const Board& start, Handler handler) {
+  std::optional<Playfield> field;
+  std::optional<HeadlessPlatform> platform;
   for (auto _ : state) {
     state.PauseTiming();
-    Playfield field = start.field;
-    HeadlessPlatform platform;
-    platform.width = start.width;
-    platform.height = start.height;
+    field.reset();
+    platform.reset();
+    field.emplace(start.field);
+    platform.emplace();
+    platform->width = start.width;
+    platform->height = start.height;
     state.ResumeTiming();
-    handler(field, platform);
-    benchmark::DoNotOptimize(field.Worm.data());
+    handler(*field, *platform);
+    benchmark::DoNotOptimize(field->Worm.data());
   }
 }
 
-// Spread boards: args are parts, worms.
-void MovementTick_Literal(benchmark::State& state) {
-  RunHandler(state, Spread(state.range(0), state.range(1), 1000, true), &literal::MovementTick);
+// The literal handler and then the game's on the same board, side by side in the output. The
+// game's is repeated for a median; the literal one runs once where it takes long.
+void Pair(const std::string& name, std::function<Board()> make, Handler literal, Handler game,
+          bool literal_once) {
+  auto run = [make](Handler handler) {
+    return [make, handler](benchmark::State& state) { RunHandler(state, make(), handler); };
+  };
+  auto* reference = benchmark::RegisterBenchmark((name + "/literal").c_str(), run(literal));
+  reference->Unit(benchmark::kMillisecond)->Repetitions(1);
+  if (literal_once) reference->Iterations(1);
+  benchmark::RegisterBenchmark((name + "/game").c_str(), run(game))
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->DisplayAggregatesOnly(true);
 }
-void MovementTick_Fast(benchmark::State& state) {
-  RunHandler(state, Spread(state.range(0), state.range(1), 1000, true), &MovementTick);
-}
-void FoodTick_Literal(benchmark::State& state) {
-  RunHandler(state, Spread(state.range(0), state.range(1), 1000, false), &literal::FoodTick);
-}
-void FoodTick_Fast(benchmark::State& state) {
-  RunHandler(state, Spread(state.range(0), state.range(1), 1000, false), &FoodTick);
-}
-
-void SpreadArgs(benchmark::internal::Benchmark* b) {
-  for (int parts : {1000, 10000, 32768}) {
-    for (int worms : {1, 100, 32768}) b->Args({parts, worms});
-  }
-}
-void SpreadArgsOnce(benchmark::internal::Benchmark* b) {
-  SpreadArgs(b);
-  b->Iterations(1);
-}
-
-BENCHMARK(MovementTick_Literal)->Apply(SpreadArgsOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(MovementTick_Fast)->Apply(SpreadArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(FoodTick_Literal)->Apply(SpreadArgsOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(FoodTick_Fast)->Apply(SpreadArgs)->Unit(benchmark::kMillisecond);
-
-// 16384 two-part worms, no bites.
-void TwoPartWorms_Literal(benchmark::State& state) {
-  RunHandler(state, Spread(32768, 16384, 1000, true), &literal::MovementTick);
-}
-void TwoPartWorms_Fast(benchmark::State& state) {
-  RunHandler(state, Spread(32768, 16384, 1000, true), &MovementTick);
-}
-BENCHMARK(TwoPartWorms_Literal)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(TwoPartWorms_Fast)->Unit(benchmark::kMillisecond);
-
-// 32768 one-part worms on one spot: a billion bites, all at the limit of Worms.
-void StackOfOnePartWorms_Literal(benchmark::State& state) {
-  RunHandler(state, Stacked(32768, 32768), &literal::MovementTick);
-}
-void StackOfOnePartWorms_Fast(benchmark::State& state) {
-  RunHandler(state, Stacked(32768, 32768), &MovementTick);
-}
-BENCHMARK(StackOfOnePartWorms_Literal)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(StackOfOnePartWorms_Fast)->Unit(benchmark::kMillisecond);
-
-// One worm of 32768 parts on one spot: its first tick makes 32767 splits.
-void StackedWormFirstTick_Literal(benchmark::State& state) {
-  RunHandler(state, Stacked(32768, 1), &literal::MovementTick);
-}
-void StackedWormFirstTick_Fast(benchmark::State& state) {
-  RunHandler(state, Stacked(32768, 1), &MovementTick);
-}
-BENCHMARK(StackedWormFirstTick_Literal)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(StackedWormFirstTick_Fast)->Unit(benchmark::kMillisecond);
 
 // The worst placement: a window no larger than a part, so every food is moved 1000 times.
 Board Cramped() {
@@ -155,10 +119,34 @@ Board Cramped() {
   }
   return board;
 }
-void CrampedFoodTick_Literal(benchmark::State& state) { RunHandler(state, Cramped(), &literal::FoodTick); }
-void CrampedFoodTick_Fast(benchmark::State& state) { RunHandler(state, Cramped(), &FoodTick); }
-BENCHMARK(CrampedFoodTick_Literal)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CrampedFoodTick_Fast)->Unit(benchmark::kMillisecond);
+
+int RegisterPairs() {
+  for (int parts : {1000, 10000, 32768}) {
+    for (int worms : {1, 100, 32768}) {
+      const std::string size = std::to_string(parts) + "parts/" + std::to_string(worms) + "worms";
+      Pair("MovementTick/" + size + "/1000foods", [=] { return Spread(parts, worms, 1000, true); },
+           &literal::MovementTick, &MovementTick, parts >= 10000);
+    }
+  }
+  for (int parts : {1000, 10000, 32768}) {
+    for (int worms : {1, 100, 32768}) {
+      const std::string size = std::to_string(parts) + "parts/" + std::to_string(worms) + "worms";
+      Pair("FoodTick/" + size + "/1000hiddenfoods", [=] { return Spread(parts, worms, 1000, false); },
+           &literal::FoodTick, &FoodTick, parts >= 10000);
+    }
+  }
+  Pair("MovementTick/32768parts/16384TwoPartWorms", [] { return Spread(32768, 16384, 1000, true); },
+       &literal::MovementTick, &MovementTick, true);
+  // A billion bites, all at the limit of Worms.
+  Pair("MovementTick/32768OnePartWormsOnOneSpot", [] { return Stacked(32768, 32768); },
+       &literal::MovementTick, &MovementTick, true);
+  // Its first tick makes 32767 splits.
+  Pair("MovementTick/OneWormOf32768PartsOnOneSpot", [] { return Stacked(32768, 1); },
+       &literal::MovementTick, &MovementTick, true);
+  Pair("FoodTick/CrampedEveryFoodMoved1000Times", &Cramped, &literal::FoodTick, &FoodTick, true);
+  return 0;
+}
+const int registered = RegisterPairs();
 
 // What the cramped food tick draws, and the positions it forms from the draws, with nothing else.
 void CrampedFoodTick_DrawsAlone(benchmark::State& state) {
@@ -173,23 +161,27 @@ void CrampedFoodTick_DrawsAlone(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(CrampedFoodTick_DrawsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrampedFoodTick_DrawsAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // One pass of the shake: the supplied draws make its stop test succeed at once.
 void ShakePass(benchmark::State& state) {
   const Board start = Spread(32768, 1, 1, false);
+  std::optional<Playfield> field;
+  std::optional<HeadlessPlatform> platform;
   for (auto _ : state) {
     state.PauseTiming();
-    Playfield field = start.field;
-    HeadlessPlatform platform;
-    platform.supplied_random.assign(2 * 32768, 0.5f);
-    platform.supplied_random.push_back(0.855f);  // floor(85.5) is 85: the shake ends
+    field.reset();
+    platform.reset();
+    field.emplace(start.field);
+    platform.emplace();
+    platform->supplied_random.assign(2 * 32768, 0.5f);
+    platform->supplied_random.push_back(0.855f);  // floor(85.5) is 85: the shake ends
     state.ResumeTiming();
-    ShakeWorms(field, platform);
-    benchmark::DoNotOptimize(field.Worm.data());
+    ShakeWorms(*field, *platform);
+    benchmark::DoNotOptimize(field->Worm.data());
   }
 }
-BENCHMARK(ShakePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShakePass)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void ExplosionStepAt32768(benchmark::State& state) {
   Playfield field = Spread(32768, 1, 1, false).field;
@@ -199,7 +191,7 @@ void ExplosionStepAt32768(benchmark::State& state) {
     ExplosionStep(field, platform);
   }
 }
-BENCHMARK(ExplosionStepAt32768)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExplosionStepAt32768)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
 }  // namespace squirmaloo

@@ -48,14 +48,19 @@ class Eating {
 
   void Run() {
     const int last_worm = static_cast<int>(CounterValue(field_.Worms));
-    bool any = false;
-    for (int i = 0; i <= last_food_ && !any; ++i) any = field_.Food[i].Visible;
-    if (!any) return;
+    int visible = 0;
+    for (int i = 0; i <= last_food_; ++i) visible += field_.Food[i].Visible ? 1 : 0;
+    if (visible == 0) return;
     PlaceGrid foods;
     foods.File(field_.Food, last_food_, [&](int i) { return field_.Food[i].Visible; });
+    // More worms than food: the heads that touch any food are found from the food's side first,
+    // so a worm away from all food costs one look-up.
+    const bool from_food = last_worm + 1 > visible;
+    const std::vector<char> touching = from_food ? HeadsTouchingFood(last_worm) : std::vector<char>{};
 
     std::vector<int> touched;
     for (int w = 0; w <= last_worm; ++w) {
+      if (from_food && !touching[field_.WormHead[w]]) continue;
       // A copy: growth adds parts, which may move the array.
       const Shape head = field_.Worm[field_.WormHead[w]];
       touched.clear();
@@ -101,6 +106,24 @@ class Eating {
       field_.Worm[new_part].Visible = true;
     }
     field_.Food[food].Visible = false;
+  }
+
+  // For every part: whether it is a head touching a visible food now. Heads do not move in this
+  // phase and food only disappears, so no later touch is missed.
+  std::vector<char> HeadsTouchingFood(int last_worm) const {
+    std::vector<char> head(static_cast<std::size_t>(parts_) + 1, 0);
+    for (int w = 0; w <= last_worm; ++w) head[field_.WormHead[w]] = 1;
+    PlaceGrid heads;
+    heads.File(field_.Worm, parts_, [&](int p) { return head[p] != 0; });
+    std::vector<char> touching(head.size(), 0);
+    for (int i = 0; i <= last_food_; ++i) {
+      const Shape& food = field_.Food[i];
+      if (!food.Visible) continue;
+      heads.ForEachNear(ExtentOf(food), [&](int p) {
+        if (!touching[p] && Overlaps(field_.Worm[p], food)) touching[p] = 1;
+      });
+    }
+    return touching;
   }
 
   // The highest-indexed part of every Tag.
