@@ -78,7 +78,7 @@ class GameLoop {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          Resized(event.window.data1, event.window.data2);
+          Resized();
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
           Draw();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -118,11 +118,14 @@ class GameLoop {
   }
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
-  void Resized(int width, int height) {
+  void Resized() {
+    int width = 0;
+    int height = 0;
+    ClientPixels(window_, width, height);
     const int clamped_width = std::max(width, MinClientPixelsWide(scale_));
     const int clamped_height = std::max(height, MinClientPixelsHigh(scale_));
     if (clamped_width != width || clamped_height != height) {
-      SDL_SetWindowSize(window_, clamped_width, clamped_height);
+      SetClientPixels(window_, clamped_width, clamped_height);
     }
     platform_.ClientResized(clamped_width, clamped_height);
     Draw();

@@ -44,6 +44,8 @@ double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale) {
 
 PixelScale ScaleForDpi(double dpi) { return PixelScale{1440 / dpi}; }
 
+PixelScale ScaleForOutput(int pixels_per_point) { return ScaleForDpi(kBaseDpi * pixels_per_point); }
+
 PixelScale ScreenScale() { return ScaleForDpi(ChooseDpi(XftDpi(), std::getenv("GDK_SCALE"))); }
 
 }  // namespace squirmaloo

@@ -34,6 +34,9 @@ double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale);
 
 PixelScale ScaleForDpi(double dpi);
 
+// A Wayland output's scale: so many pixels to the point of a 96-dpi screen.
+PixelScale ScaleForOutput(int pixels_per_point);
+
 // Reads Xft.dpi from the X display's resource database and GDK_SCALE from the environment.
 PixelScale ScreenScale();
 

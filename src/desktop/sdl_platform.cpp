@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "desktop/box_while_drawn.h"
+#include "desktop/window.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
@@ -12,7 +13,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunctio
     : window_(window), scale_(scale), show_box_(std::move(show_box)), redraw_(std::move(redraw)) {
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
+  ClientPixels(window_, width, height);
   ClientResized(width, height);
 }
 

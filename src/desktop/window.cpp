@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,12 @@ bool XDisplayFails() {
   return true;
 }
 
+// Rounded up, so the client gets at least the pixels asked for.
+int PointsFor(SDL_Window* window, int pixels) {
+  const int per_point = PixelsPerPoint(window);
+  return (pixels + per_point - 1) / per_point;
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -85,6 +92,22 @@ int MinClientPixelsHigh(const PixelScale& scale) {
   return static_cast<int>(std::ceil(kMinClientHeight / scale.twips_per_pixel));
 }
 
+int PixelsPerPoint(SDL_Window* window) {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window, &points, nullptr);
+  SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+  return points > 0 ? std::max(1, static_cast<int>(std::lround(double(pixels) / points))) : 1;
+}
+
+void ClientPixels(SDL_Window* window, int& width, int& height) {
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+}
+
+void SetClientPixels(SDL_Window* window, int width, int height) {
+  SDL_SetWindowSize(window, PointsFor(window, width), PointsFor(window, height));
+}
+
 bool OpenGameWindow(GameWindow& opened) {
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
   // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
@@ -95,21 +118,26 @@ bool OpenGameWindow(GameWindow& opened) {
   if (XDisplayFails()) return false;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
-  opened.scale = ScreenScale();
+  // On Wayland the compositor scales for the screen: the window is asked for in points, at its
+  // size at 96 dpi, and drawn with as many pixels to the point as the compositor's output has.
+  // The X resources and GDK_SCALE are the X11 desktop's way of saying the same.
+  const bool wayland = OnWayland();
+  opened.scale = wayland ? PixelScale{} : ScreenScale();
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    opened.scale.Edge(kClientWidth),
                                    opened.scale.Edge(kClientHeight),
-                                   SDL_WINDOW_RESIZABLE);
+                                   SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (opened.window == nullptr) return Fail("cannot open a window");
+  if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
   if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
     SDL_SetWindowIcon(opened.window, icon);
     SDL_FreeSurface(icon);
   }
-  opened.renderer = OnWayland() ? OpenWaylandFrame(opened.window)
+  opened.renderer = wayland ? OpenWaylandFrame(opened.window)
                                 : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
   if (opened.renderer == nullptr) return Fail("cannot draw into the window");
-  SDL_SetWindowMinimumSize(opened.window, MinClientPixelsWide(opened.scale),
-                           MinClientPixelsHigh(opened.scale));
+  SDL_SetWindowMinimumSize(opened.window, PointsFor(opened.window, MinClientPixelsWide(opened.scale)),
+                           PointsFor(opened.window, MinClientPixelsHigh(opened.scale)));
   return true;
 }
 

@@ -24,6 +24,12 @@ struct GameWindow {
 int MinClientPixelsWide(const PixelScale& scale);
 int MinClientPixelsHigh(const PixelScale& scale);
 
+// The client area in pixels, and setting it. SDL counts a window's size in points: on X11 a
+// point is a pixel, on Wayland it is the compositor's output scale in pixels.
+int PixelsPerPoint(SDL_Window* window);
+void ClientPixels(SDL_Window* window, int& width, int& height);
+void SetClientPixels(SDL_Window* window, int width, int height);
+
 // True when SDL runs on its Wayland video driver (set once the window is open).
 bool OnWayland();
 

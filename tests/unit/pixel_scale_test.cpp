@@ -49,6 +49,21 @@ TEST(PixelScale, DoubleDpiDoublesEverySize) {
   EXPECT_EQ(part.w, 54);
 }
 
+// A Wayland output's scale is how many times larger than at 96 dpi everything is drawn.
+TEST(PixelScale, OutputScaleMultipliesTheWindowSize) {
+  struct Case {
+    int pixels_per_point;
+    int width;
+    int height;
+  };
+  for (const Case c : {Case{1, 548, 415}, Case{2, 1096, 830}, Case{3, 1644, 1245}}) {
+    const PixelScale scale = ScaleForOutput(c.pixels_per_point);
+    EXPECT_EQ(scale.Factor(), c.pixels_per_point);
+    EXPECT_EQ(scale.Edge(8220), c.width) << c.pixels_per_point;
+    EXPECT_EQ(scale.Edge(6225), c.height) << c.pixels_per_point;
+  }
+}
+
 // At 1.5x a part is 40.5 pixels: parts in a row must still touch, neither gap nor overlap, and a
 // shape's pixel size must not depend on which side of zero it lies.
 TEST(PixelScale, ShapesInARowShareTheirPixelEdges) {

@@ -129,6 +129,13 @@ dark_box() {
   fi
 }
 
+# counter_height FILE Y H: the height of the counters' text in the band of the client area.
+counter_height() {
+  local h
+  read -r _ h _ _ <<< "$(dark_box "$1" 0 "$2" 300 "$3")"
+  echo "$h"
+}
+
 # dark_pixels FILE X Y W H: how many pixels of the region are darker than mid grey.
 dark_pixels() {
   convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 50% -negate \
@@ -146,4 +153,33 @@ wait_for_exit() {
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
+}
+
+# part0_sharp_at_twice FILE: in the client-area shot FILE of the game's start at twice the 96-dpi
+# size, part 0 is drawn sharp at its new size. Part 0 at 3720,2640 twips is 496,352 px and 54 px
+# square: its pink inside, within a 2-px outline, is 50 px high from y=354; it moves left 54 px a
+# tick. Sets w h x y to part 0's pink box.
+part0_sharp_at_twice() {
+  read -r w h x y <<< "$(pink_box "$1")"
+  [ "$y" -ge 353 ] && [ "$y" -le 355 ] && [ "$h" -ge 49 ] && [ "$h" -le 51 ] || fail "part 0's pink box $w $h $x $y"
+  local step=$(( (x - 498 + 54 * 20) % 54 ))
+  [ "$step" -le 1 ] || [ "$step" -ge 53 ] || fail "part 0's inside at x=$x is not a whole number of 54-px steps from 498"
+
+  # A sharp edge: along the middle of part 0, background, then the dark outline, then pink, with
+  # no blur between them.
+  local middle=$(( y + h / 2 )) dx r g b
+  [ "$(pixel "$1" $(( x - 3 )) "$middle")" = "236,233,216" ] || fail "no background left of part 0"
+  for dx in 2 1; do
+    read -r r g b <<< "$(pixel "$1" $(( x - dx )) "$middle" | tr , ' ')"
+    [ $(( r + g + b )) -lt 150 ] || fail "the outline $dx px left of the inside is not dark ($r,$g,$b)"
+  done
+  [ "$(pixel "$1" "$x" "$middle")" = "255,128,128" ] || fail "the inside does not start sharp"
+
+  # Drawn at its new size, not a 27-px figure stretched: halving then doubling the pixels does not
+  # give the same picture back (a stretched one would, pixel for pixel, when aligned).
+  convert "$1" -crop "58x58+$(( x - 4 ))+$(( y - 4 ))" +repage "$WORK/part.png"
+  convert "$WORK/part.png" -sample 50% -sample 200% "$WORK/blown.png"
+  local changed
+  changed=$(compare -metric AE "$WORK/part.png" "$WORK/blown.png" null: 2>&1 || true)
+  [ "${changed%% *}" -gt 20 ] || fail "part 0 looks stretched from half its size ($changed pixels differ)"
 }

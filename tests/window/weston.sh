@@ -34,8 +34,11 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-  weston --backend=x11-backend.so --use-pixman --width="$SCREEN_W" --height="$SCREEN_H" \
-    --socket="$WAYLAND_DISPLAY" --config="$WORK/weston.ini" > "$WORK/weston.log" 2>&1 &
+  # The output's size is in points: with WESTON_SCALE pixels to the point it fills the screen.
+  local scale=${WESTON_SCALE:-1}
+  weston --backend=x11-backend.so --use-pixman --width=$(( SCREEN_W / scale )) \
+    --height=$(( SCREEN_H / scale )) --scale="$scale" --socket="$WAYLAND_DISPLAY" \
+    --config="$WORK/weston.ini" > "$WORK/weston.log" 2>&1 &
   WESTON_PID=$!
   weston_up() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && xwininfo -root -children | grep -q Weston; }
   wait_until 30 weston_up || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
