@@ -42,13 +42,18 @@ for key in p Pause; do
     fail "a key released while paused reached the game ($key: $h $y)"
 done
 
-# Unmapped for 1.5 s (seven ticks' time): the worm has moved at most the ticks around the edges.
+# Unmapped for 1.5 s (seven ticks' time): the worm moves only in the time it was in view, however
+# long the screenshots around the gap take on a busy machine. A step is 27 px; a tick is 200 ms.
+started=$(date +%s%N)
 before=$(worm_x)
 xdotool windowunmap --sync "$WID"
 sleep 1.5
 xdotool windowmap --sync "$WID"
 wait_until 10 shows_play || fail "restored window shown paused or not drawn"
 after=$(worm_x)
-[ $(( before - after )) -le 54 ] || fail "the game ran on while minimised ($before -> $after)"
+in_view_ms=$(( ($(date +%s%N) - started) / 1000000 - 1500 ))
+most_steps=$(( in_view_ms / 200 + 2 ))
+[ "$after" -le "$before" ] && [ $(( (before - after) / 27 )) -le "$most_steps" ] ||
+  fail "the game ran on while minimised ($before -> $after in ${in_view_ms} ms in view)"
 wait_until 10 moved_on "$after" || fail "the worm did not move on after restoring"
 echo "ok: pause"
