@@ -1,7 +1,8 @@
 // libFuzzer target over the replay driver's whole input. Every run must keep the driver's
-// contract: exit 0 with a document whose state reads back as the same state, or exit 2 with
-// exactly one line on stderr and nothing on stdout. Anything else aborts, which libFuzzer
-// reports as a crash with the input that caused it.
+// contract: exit 0 with a document whose state reads back as the same state, exit 1 with such
+// a document and one line naming where it differs from its `expect`, or exit 2 with exactly one
+// line on stderr and nothing on stdout. Anything else aborts, which libFuzzer reports as a crash
+// with the input that caused it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +25,17 @@ using nlohmann::ordered_json;
   std::abort();
 }
 
-void CheckSuccess(const squirmaloo::DriverOutcome& outcome) {
-  if (!outcome.err.empty()) Broken("exit 0 with something on stderr", outcome);
+void CheckOneLine(const squirmaloo::DriverOutcome& outcome) {
+  const std::string& err = outcome.err;
+  if (err.empty() || err.find('\n') != err.size() - 1) Broken("not exactly one line", outcome);
+  if (err.rfind("squirmaloo-replay: ", 0) != 0) Broken("line without the program's name", outcome);
+  if (err.find(" at ") == std::string::npos) Broken("line without a place", outcome);
+  const std::string_view line(err.data(), err.size() - 1);
+  // Already escaped text escapes to itself only when it holds nothing that breaks a line.
+  if (squirmaloo::OneLine(line) != line) Broken("line holds a raw control or separator", outcome);
+}
+
+void CheckOutput(const squirmaloo::DriverOutcome& outcome) {
   if (outcome.out.empty() || outcome.out.back() != '\n') Broken("output not ended by a newline", outcome);
   ordered_json output;
   try {
@@ -47,15 +57,22 @@ void CheckSuccess(const squirmaloo::DriverOutcome& outcome) {
   }
 }
 
+void CheckSuccess(const squirmaloo::DriverOutcome& outcome) {
+  if (!outcome.err.empty()) Broken("exit 0 with something on stderr", outcome);
+  CheckOutput(outcome);
+}
+
+void CheckDifference(const squirmaloo::DriverOutcome& outcome) {
+  CheckOutput(outcome);
+  CheckOneLine(outcome);
+  if (outcome.err.rfind("squirmaloo-replay: differs from expect at ", 0) != 0) {
+    Broken("exit 1 without naming where it differs from expect", outcome);
+  }
+}
+
 void CheckBadInput(const squirmaloo::DriverOutcome& outcome) {
   if (!outcome.out.empty()) Broken("exit 2 with something on stdout", outcome);
-  const std::string& err = outcome.err;
-  if (err.empty() || err.find('\n') != err.size() - 1) Broken("not exactly one line", outcome);
-  if (err.rfind("squirmaloo-replay: ", 0) != 0) Broken("line without the program's name", outcome);
-  if (err.find(" at ") == std::string::npos) Broken("line without a place", outcome);
-  const std::string_view line(err.data(), err.size() - 1);
-  // Already escaped text escapes to itself only when it holds nothing that breaks a line.
-  if (squirmaloo::OneLine(line) != line) Broken("line holds a raw control or separator", outcome);
+  CheckOneLine(outcome);
 }
 
 }  // namespace
@@ -65,10 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const squirmaloo::DriverOutcome outcome = squirmaloo::RunDriverInProcess(input);
   if (outcome.status == 0) {
     CheckSuccess(outcome);
+  } else if (outcome.status == 1) {
+    CheckDifference(outcome);
   } else if (outcome.status == 2) {
     CheckBadInput(outcome);
   } else {
-    Broken("exit status neither 0 nor 2", outcome);
+    Broken("exit status neither 0, 1 nor 2", outcome);
   }
   return 0;
 }

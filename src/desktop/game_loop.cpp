@@ -13,7 +13,9 @@
 #include "desktop/font.h"
 #include "desktop/keys.h"
 #include "desktop/pause.h"
+#include "desktop/recorder.h"
 #include "desktop/sdl_platform.h"
+#include "desktop/stop_signals.h"
 #include "desktop/wayland_frame.h"
 #include "desktop/window.h"
 #include "platform/timer_scheduler.h"
@@ -26,13 +28,15 @@ namespace {
 class GameLoop {
  public:
   GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
-           MessageBoxFunction show_box)
+           MessageBoxFunction show_box, Recorder& recorder)
       : field_(field),
         window_(window),
         scale_(scale),
         platform_(window, scale, std::move(show_box), [this] { Draw(); }),
-        drawing_(renderer, FindSansSerifFont(), scale) {
+        drawing_(renderer, FindSansSerifFont(), scale),
+        recorder_(recorder) {
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
+    recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
   }
 
   void Run() {
@@ -43,22 +47,29 @@ class GameLoop {
     while (!quit_ && !platform_.ended()) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
+      if (StopRequested()) quit_ = true;
       if (quit_) break;
       const std::uint64_t now = SDL_GetTicks64();
+      recorder_.SaveIfDue(now, field_);
       if (const auto due = scheduler_.Due(now)) {
         RunTimer(*due);
         continue;
       }
-      // Sleep until the next timer or the next input, so a game at rest costs no CPU.
-      const auto next = scheduler_.NextDue();
-      const int wait = next ? static_cast<int>(std::min<std::uint64_t>(*next - now, 1000)) : 1000;
+      // Sleep until the next timer, the next write of the record or the next input, so a game
+      // at rest costs no CPU.
+      std::uint64_t until = now + 1000;
+      if (const auto next = scheduler_.NextDue()) until = std::min(until, *next);
+      if (const auto save = recorder_.NextSave()) until = std::min(until, *save);
+      const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
+    recorder_.Finish(field_, platform_.ended());
   }
 
  private:
   void RunTimer(std::size_t index) {
     FireTimer(index, field_, platform_);
+    recorder_.Timer(index);
     platform_.HandlerDone();
     if (platform_.ended()) return;
     const std::uint64_t now = SDL_GetTicks64();
@@ -101,6 +112,7 @@ class GameLoop {
     }
     if (pause_.paused()) return;
     FireKeyUp(field_, key_code, shift);
+    recorder_.KeyUp(key_code, shift);
     platform_.HandlerDone();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     Draw();
@@ -128,6 +140,7 @@ class GameLoop {
       SetClientPixels(window_, clamped_width, clamped_height);
     }
     platform_.ClientResized(clamped_width, clamped_height);
+    recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
     Draw();
   }
 
@@ -144,16 +157,20 @@ class GameLoop {
   TimerScheduler scheduler_;
   Pause pause_;
   std::optional<Controllers> controllers_;  // started with the sound, once the first frame is up
+  Recorder& recorder_;
   std::vector<const Timer*> timers_;
   bool quit_ = false;
 };
 
 }  // namespace
 
-int RunGame(Playfield field, MessageBoxFunction show_box) {
+int RunGame(Playfield field, MessageBoxFunction show_box, const std::string& record_path) {
+  Recorder recorder;
+  if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
+  CatchStopSignals();
   GameWindow opened;
   if (!OpenGameWindow(opened)) return 1;
-  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box));
+  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box), recorder);
   loop.Run();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "replay/output_writer.h"
 #include "replay/replay.h"
 #include "replay/replay_error.h"
+#include "replay/state_json.h"
 
 namespace squirmaloo {
 
@@ -18,10 +19,17 @@ std::string ErrorLine(std::string_view message) {
 int RunDriver(std::string_view input, std::ostream& out, std::string& err) {
   try {
     const ReplayRun run = Replay(input);
-    WriteOutput(out, {run.field, {run.platform.width, run.platform.height}, run.platform,
-                      run.events_run});
+    const WindowSize window{run.platform.width, run.platform.height};
+    WriteOutput(out, {run.field, window, run.platform, run.events_run});
     out.flush();
-    return out ? 0 : 1;
+    if (!out) return 1;
+    if (!run.expect) return 0;
+    // A recorded game that did not replay to its end: the output stands, the status says so.
+    const auto difference =
+        FirstDifference(StateJson(run.field, window), run.platform.ended, *run.expect);
+    if (!difference) return 0;
+    err = ErrorLine(*difference);
+    return 1;
   } catch (const ReplayError& error) {
     err = ErrorLine(error.message());
   } catch (const std::bad_alloc&) {

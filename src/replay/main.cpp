@@ -1,5 +1,6 @@
 // squirmaloo-replay [FILE | -]: runs a replay document headless and prints the result.
-// Exit 0 with the output document, or exit 2 with one line on stderr and nothing on stdout.
+// Exit 0 with the output document, or exit 2 with one line on stderr and nothing on stdout;
+// exit 1 with the output document and one line on stderr when it ends otherwise than `expect`.
 #include <cstdio>
 #include <iostream>
 #include <string>

@@ -1,6 +1,7 @@
 #include "replay/replay.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/headless_platform.h"
 #include "playfield/layout.h"
 #include "replay/events.h"
+#include "replay/expect.h"
 #include "replay/replay_error.h"
 #include "replay/state_json.h"
 
@@ -23,6 +25,7 @@ struct Document {
   WindowSize window{OuterWidth(kClientWidth), OuterHeight(kClientHeight)};
   std::vector<float> random;
   std::vector<ReplayEvent> events;
+  std::optional<Expectation> expect;
 };
 
 json ParseJson(std::string_view text) {
@@ -43,7 +46,8 @@ Document ReadDocument(std::string_view text) {
   const json input = ParseJson(text);
   if (!input.is_object()) throw ReplayError("expected an object", "document");
   for (const auto& item : input.items()) {
-    if (item.key() != "state" && item.key() != "random" && item.key() != "events") {
+    if (item.key() != "state" && item.key() != "random" && item.key() != "events" &&
+        item.key() != "expect") {
       throw ReplayError("unknown key \"" + item.key() + "\"", "document");
     }
   }
@@ -67,6 +71,7 @@ Document ReadDocument(std::string_view text) {
     if (!events[i].is_string()) throw ReplayError("expected a string", where);
     document.events.push_back(ParseEvent(events[i].get<std::string>(), where));
   }
+  if (input.contains("expect")) document.expect = ReadExpect(input["expect"]);
   return document;
 }
 
@@ -89,7 +94,7 @@ void Run(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform)
 
 ReplayRun Replay(std::string_view document_text) {
   Document document = ReadDocument(document_text);
-  ReplayRun run{std::move(document.field), HeadlessPlatform(), 0};
+  ReplayRun run{std::move(document.field), HeadlessPlatform(), 0, std::move(document.expect)};
   run.platform.width = document.window.width;
   run.platform.height = document.window.height;
   run.platform.supplied_random.assign(document.random.begin(), document.random.end());

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "platform/headless_platform.h"
 #include "playfield/playfield.h"
+#include "replay/expect.h"
 
 namespace squirmaloo {
 
@@ -13,6 +15,7 @@ struct ReplayRun {
   Playfield field;
   HeadlessPlatform platform;
   std::size_t events_run = 0;
+  std::optional<Expectation> expect;  // the document's, to compare the end with
 };
 
 // Checks the whole document and runs its events. Throws ReplayError on bad input, before any

@@ -1,0 +1,12 @@
+// Replacing a file's whole content so that a reader, or a game killed half-way, only ever finds
+// the old content or the new one: written beside it under another name, then renamed over it.
+#pragma once
+
+#include <string>
+
+namespace squirmaloo {
+
+// Returns false and sets `error` (the system's reason) when the file could not be replaced.
+bool ReplaceFile(const std::string& path, const std::string& content, std::string& error);
+
+}  // namespace squirmaloo

@@ -1,0 +1,66 @@
+#include "desktop/command_line.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace squirmaloo {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: squirmaloo [--record FILE]\n"
+    "Steer the worms by releasing the Left and Right arrow keys.\n"
+    "\n"
+    "  --record FILE  write this game to FILE as a replay document, at least once a second\n"
+    "                 and when the game ends; squirmaloo-replay FILE plays it again\n"
+    "  --help         print this help and exit\n"
+    "  --version      print the version and exit\n";
+
+CommandLine Mistake(std::ostream& err, const std::string& what) {
+  err << "squirmaloo: " << what << " (see squirmaloo --help)\n";
+  return CommandLine{{}, 2};
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                            std::ostream& err) {
+  CommandLine command;
+  bool help = false;
+  bool version = false;
+  bool recording = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else if (argument == "--record" || argument.starts_with("--record=")) {
+      if (recording) return Mistake(err, "--record given twice");
+      std::string_view path;
+      if (argument == "--record") {
+        if (i + 1 >= argc) return Mistake(err, "--record needs a FILE");
+        path = argv[++i];
+      } else {
+        path = argument.substr(std::string_view("--record=").size());
+      }
+      if (path.empty()) return Mistake(err, "--record needs a FILE");
+      command.record_path = path;
+      recording = true;
+    } else if (argument.starts_with("-")) {
+      return Mistake(err, "unknown option '" + std::string(argument) + "'");
+    } else {
+      return Mistake(err, "unexpected argument '" + std::string(argument) + "'");
+    }
+  }
+  if (help) {
+    out << kUsage;
+    command.exit_status = 0;
+  } else if (version) {
+    out << "squirmaloo " << SQUIRMALOO_VERSION << '\n';
+    command.exit_status = 0;
+  }
+  return command;
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,47 @@
+// `--record FILE`: keeps the game being played as a replay document and writes it to FILE,
+// at least once a second while anything happens and once more when the game ends, so a game
+// killed hard loses at most its last second. Called by the event loop after each event it ran.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "playfield/playfield.h"
+#include "replay/recorded_game.h"
+
+namespace squirmaloo {
+
+class Recorder {
+ public:
+  // Records nothing until Start.
+  Recorder() = default;
+
+  // Writes the document of a game not yet begun. Returns false, with one line on stderr,
+  // when FILE cannot be written; the game must then not start.
+  bool Start(const std::string& path, const Playfield& field);
+
+  void Timer(std::size_t index);
+  void KeyUp(std::int16_t key_code, std::int16_t shift);
+  // The outer size, in twips, the game logic now sees.
+  void WindowSize(float width, float height);
+
+  // When the next write is due (SDL ticks), if anything waits to be written.
+  std::optional<std::uint64_t> NextSave() const;
+  // Writes if a write is due at `now`.
+  void SaveIfDue(std::uint64_t now, const Playfield& field);
+  // Writes the game as it ended: `ended` when the game itself ended the program.
+  void Finish(const Playfield& field, bool ended);
+
+ private:
+  bool Save(const Playfield& field, bool ended);
+
+  std::string path_;
+  RecordedGame game_;
+  bool unsaved_ = false;
+  bool failing_ = false;
+  std::uint64_t last_save_ = 0;
+};
+
+}  // namespace squirmaloo

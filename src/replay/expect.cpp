@@ -1,0 +1,117 @@
+#include "replay/expect.h"
+
+#include <algorithm>
+
+#include "playfield/layout.h"
+#include "replay/replay_error.h"
+#include "replay/state_json.h"
+
+namespace squirmaloo {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kStateKeys[] = {"Width", "Height", "Parts",    "Worms",    "Foodnum",
+                                      "Worm",  "Food",   "PartDir",  "WormHead", "MoveWorm",
+                                      "tmrFood", "Shake", "BOOM"};
+constexpr const char* kWormKeys[] = {"Left", "Top", "Width", "Height", "Visible", "Tag"};
+constexpr const char* kFoodKeys[] = {"Left", "Top", "Width", "Height", "Visible", "FillColor"};
+
+template <typename Keys>
+void RequireKeys(const json& object, const Keys& keys, const std::string& where) {
+  if (!object.is_object()) throw ReplayError("expected an object", where);
+  for (const char* key : keys) {
+    if (!object.contains(key)) {
+      throw ReplayError(std::string("missing key \"") + key + "\"", where);
+    }
+  }
+}
+
+// Elements may not lean on the defaults an input state allows: the output form has them all.
+template <typename Keys>
+void RequireElementKeys(const json& state, const char* name, const Keys& keys) {
+  const json& items = state[name];
+  if (!items.is_array()) return;  // MergeState names it
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    RequireKeys(items[i], keys, std::string("expect.state.") + name + "[" + std::to_string(i) + "]");
+  }
+}
+
+// MergeState names its places from "state"; here they lie under "expect".
+[[noreturn]] void RethrowUnderExpect(const ReplayError& error) {
+  const std::string& message = error.message();
+  const std::size_t at = message.rfind(" at state");
+  if (at == std::string::npos) throw error;
+  throw ReplayError(message.substr(0, at), "expect." + message.substr(at + 4));
+}
+
+std::string Text(const ordered_json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<std::string> Compare(const ordered_json& mine, const ordered_json& expected,
+                                   const std::string& path) {
+  if (mine.is_object() && expected.is_object()) {
+    for (const auto& item : mine.items()) {
+      const auto other = expected.find(item.key());
+      if (other == expected.end()) return path + "." + item.key() + ": present != missing";
+      if (auto found = Compare(item.value(), *other, path + "." + item.key())) return found;
+    }
+    return std::nullopt;
+  }
+  if (mine.is_array() && expected.is_array()) {
+    const std::size_t common = std::min(mine.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+      if (auto found = Compare(mine[i], expected[i], path + "[" + std::to_string(i) + "]")) {
+        return found;
+      }
+    }
+    if (mine.size() == expected.size()) return std::nullopt;
+    return path + ": " + std::to_string(mine.size()) + " entries != " +
+           std::to_string(expected.size()) + " entries";
+  }
+  // Both sides print their numbers from single values, so equal singles are equal here.
+  if (mine == expected) return std::nullopt;
+  return path + ": " + Text(mine) + " != " + Text(expected);
+}
+
+}  // namespace
+
+Expectation ReadExpect(const json& expect) {
+  if (!expect.is_object()) throw ReplayError("expected an object", "expect");
+  for (const auto& item : expect.items()) {
+    if (item.key() != "state" && item.key() != "ended") {
+      throw ReplayError("unknown key \"" + item.key() + "\"", "expect");
+    }
+  }
+  if (!expect.contains("state")) throw ReplayError("missing key \"state\"", "expect");
+  if (!expect.contains("ended")) throw ReplayError("missing key \"ended\"", "expect");
+  const json& state = expect["state"];
+  RequireKeys(state, kStateKeys, "expect.state");
+  RequireElementKeys(state, "Worm", kWormKeys);
+  RequireElementKeys(state, "Food", kFoodKeys);
+  Playfield field = StartUp();
+  WindowSize window{OuterWidth(kClientWidth), OuterHeight(kClientHeight)};
+  try {
+    MergeState(state, field, window);
+  } catch (const ReplayError& error) {
+    RethrowUnderExpect(error);
+  }
+  if (!expect["ended"].is_boolean()) throw ReplayError("expected true or false", "expect.ended");
+  return Expectation{StateJson(field, window), expect["ended"].get<bool>()};
+}
+
+std::optional<std::string> FirstDifference(const ordered_json& state, bool ended,
+                                           const Expectation& expected) {
+  auto found = Compare(state, expected.state, "state");
+  if (!found && ended != expected.ended) {
+    found = std::string("ended: ") + (ended ? "true" : "false") +
+            " != " + (expected.ended ? "true" : "false");
+  }
+  if (!found) return std::nullopt;
+  return "differs from expect at " + *found;
+}
+
+}  // namespace squirmaloo

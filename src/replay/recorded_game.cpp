@@ -1,0 +1,54 @@
+#include "replay/recorded_game.h"
+
+#include <nlohmann/json.hpp>
+
+#include "form_events.h"
+
+namespace squirmaloo {
+
+namespace {
+
+// Event texts are plain words and numbers, so quoting them needs no escapes.
+void Append(RecordedGame& game, const std::string& event) {
+  if (game.event_count > 0) game.events_text += ",\n";
+  game.events_text += "    \"" + event + "\"";
+  ++game.event_count;
+}
+
+std::string SizeText(float value) { return SingleJson(value).dump(); }
+
+}  // namespace
+
+void RecordTimer(RecordedGame& game, std::size_t index) {
+  Append(game, kTimers[index].event_name);
+}
+
+void RecordKeyUp(RecordedGame& game, std::int16_t key_code, std::int16_t shift) {
+  Append(game, "keyup " + std::to_string(key_code) + " " + std::to_string(shift));
+}
+
+void RecordWindowSize(RecordedGame& game, WindowSize size) {
+  if (size.width == game.window.width && size.height == game.window.height) return;
+  game.window = size;
+  Append(game, "resize " + SizeText(size.width) + " " + SizeText(size.height));
+}
+
+std::string RecordedDocument(const RecordedGame& game, const Playfield& field, bool ended) {
+  nlohmann::ordered_json expect;
+  expect["state"] = StateJson(field, game.window);
+  expect["ended"] = ended;
+  // Tags are free text; a byte that is not UTF-8 must not make the document unwritable.
+  std::string expect_text = expect.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Indent the expectation one level, as the member it is.
+  std::string indented;
+  for (char c : expect_text) {
+    indented += c;
+    if (c == '\n') indented += "  ";
+  }
+  std::string document = "{\n  \"events\": [";
+  if (game.event_count > 0) document += "\n" + game.events_text + "\n  ";
+  document += "],\n  \"expect\": " + indented + "\n}\n";
+  return document;
+}
+
+}  // namespace squirmaloo
