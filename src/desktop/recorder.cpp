@@ -14,6 +14,7 @@ constexpr std::uint64_t kSaveInterval = 1000;  // ms
 
 bool Recorder::Start(const std::string& path, const Playfield& field) {
   path_ = path;
+  game_ = BeginRecording(field);
   std::string error;
   if (!ReplaceFile(path_, RecordedDocument(game_, field, false), error)) {
     std::cerr << "squirmaloo: cannot record the game to " << path << ": " << error << '\n';

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "form_events.h"
+#include "playfield/layout.h"
 
 namespace squirmaloo {
 
@@ -17,7 +18,26 @@ void Append(RecordedGame& game, const std::string& event) {
 
 std::string SizeText(float value) { return SingleJson(value).dump(); }
 
+// A member's value, indented one level as the member it is. Tags are free text: a byte that
+// is not UTF-8 must not make the document unwritable.
+std::string Member(const nlohmann::ordered_json& value) {
+  const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string indented;
+  for (char c : text) {
+    indented += c;
+    if (c == '\n') indented += "  ";
+  }
+  return indented;
+}
+
 }  // namespace
+
+RecordedGame BeginRecording(const Playfield& field) {
+  RecordedGame game;
+  nlohmann::ordered_json start = StateJson(field, game.window);
+  if (start != StateJson(StartUp(), game.window)) game.start_state = std::move(start);
+  return game;
+}
 
 void RecordTimer(RecordedGame& game, std::size_t index) {
   Append(game, kTimers[index].event_name);
@@ -37,17 +57,11 @@ std::string RecordedDocument(const RecordedGame& game, const Playfield& field, b
   nlohmann::ordered_json expect;
   expect["state"] = StateJson(field, game.window);
   expect["ended"] = ended;
-  // Tags are free text; a byte that is not UTF-8 must not make the document unwritable.
-  std::string expect_text = expect.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  // Indent the expectation one level, as the member it is.
-  std::string indented;
-  for (char c : expect_text) {
-    indented += c;
-    if (c == '\n') indented += "  ";
-  }
-  std::string document = "{\n  \"events\": [";
+  std::string document = "{\n";
+  if (game.start_state) document += "  \"state\": " + Member(*game.start_state) + ",\n";
+  document += "  \"events\": [";
   if (game.event_count > 0) document += "\n" + game.events_text + "\n  ";
-  document += "],\n  \"expect\": " + indented + "\n}\n";
+  document += "],\n  \"expect\": " + Member(expect) + "\n}\n";
   return document;
 }
 

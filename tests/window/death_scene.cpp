@@ -1,6 +1,7 @@
 // A test-only program: the real game on the real SDL platform, started from a state read from a
 // replay document (standard input) instead of the stored layout, so a test can begin one tick
 // before a head touches rotten food. It also prints the text of every message box it shows.
+// `--record FILE` records the game as the game's own option does, its crafted start included.
 #include <SDL.h>
 
 #include <cstdio>
@@ -28,7 +29,14 @@ void PrintAndShow(SDL_Window* window, const std::string& text) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::string record_path;
+  if (argc == 3 && std::string(argv[1]) == "--record") {
+    record_path = argv[2];
+  } else if (argc != 1) {
+    std::fprintf(stderr, "death-scene: usage: death-scene [--record FILE] < DOCUMENT\n");
+    return 2;
+  }
   const std::string text(std::istreambuf_iterator<char>(std::cin), {});
   squirmaloo::Playfield field = squirmaloo::StartUp();
   try {
@@ -38,5 +46,5 @@ int main() {
     std::fprintf(stderr, "death-scene: %s\n", error.what());
     return 2;
   }
-  return squirmaloo::RunGame(field, PrintAndShow);
+  return squirmaloo::RunGame(field, PrintAndShow, record_path);
 }
