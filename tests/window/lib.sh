@@ -44,12 +44,12 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$WORK/display")"
 }
 
-# start_game [PROGRAM]: starts the game (or PROGRAM) in GAME_DIR, where its sounds are.
+# start_game [PROGRAM [ARGUMENT...]]: starts the game (or PROGRAM) in GAME_DIR, where its sounds are.
 start_game() {
   local program=${1:-$GAME}
   # Quiet by default; tests that listen set SDL_AUDIODRIVER themselves.
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-  (cd "$GAME_DIR" && exec "$program") > "$WORK/game.out" 2> "$WORK/game.err" < "${GAME_STDIN:-/dev/null}" &
+  (cd "$GAME_DIR" && exec "$program" "${@:2}") > "$WORK/game.out" 2> "$WORK/game.err" < "${GAME_STDIN:-/dev/null}" &
   GAME_PID=$!
 }
 

@@ -1,0 +1,34 @@
+# Helpers of the recording tests, on top of lib.sh: the replay driver run on a recorded game,
+# and a random stream of real key releases.
+REPLAY=${REPLAY:-$GAME_DIR/squirmaloo-replay}
+
+# replay FILE: runs the driver on FILE; sets REPLAY_STATUS, output in $WORK/replay.out and .err.
+replay() {
+  REPLAY_STATUS=0
+  "$REPLAY" "$1" > "$WORK/replay.out" 2> "$WORK/replay.err" || REPLAY_STATUS=$?
+}
+
+# replays_to_its_end FILE: the driver reaches the recorded end exactly: exit 0, nothing on stderr.
+replays_to_its_end() {
+  replay "$1"
+  [ "$REPLAY_STATUS" = 0 ] && [ ! -s "$WORK/replay.err" ] ||
+    fail "the recorded game did not replay (exit $REPLAY_STATUS): $(cat "$WORK/replay.err")"
+}
+
+# recorded_events FILE: how many events the recorded document holds so far.
+recorded_events() { jq '.events | length' "$1" 2> /dev/null || echo 0; }
+
+# random_releases SECONDS: real key releases at random moments, mostly the arrows, some with a
+# modifier held, some of keys the game ignores. The seed is printed so a failure can be rerun
+# with KEY_SEED.
+random_releases() {
+  local seed=${KEY_SEED:-$(( $(date +%s) % 32768 ))}
+  echo "key seed $seed"
+  RANDOM=$seed
+  local keys=(Left Right Left Right Left Right Up Down a shift+Left ctrl+Right)
+  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    xdotool key "${keys[RANDOM % ${#keys[@]}]}"
+    sleep "0.$(( RANDOM % 3 ))$(( RANDOM % 10 ))"
+  done
+}

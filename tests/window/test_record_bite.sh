@@ -1,0 +1,26 @@
+# A recorded game from a crafted start that makes eating and biting certain: a worm of six parts
+# with food in its way eats, a double release of Left turns its head back into its body (a bite,
+# a split), random key releases go on, the window is closed. The driver replays it exactly.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/record_lib.sh"
+start_xvfb
+RECORD="$WORK/game.json"
+GAME_STDIN="$(dirname "$0")/record_scene.json"
+start_game "$DEATH_SCENE" --record "$RECORD"
+find_window
+
+has_eaten() { jq -e '.expect.state.Parts != "5"' "$RECORD" > /dev/null 2>&1; }
+wait_until 10 has_eaten || fail "the worm did not eat"
+xdotool key Left Left
+has_split() { jq -e '.expect.state.Worms != "0"' "$RECORD" > /dev/null 2>&1; }
+wait_until 10 has_split || fail "the double release made no bite"
+random_releases 4
+"$X_CLOSE" "$WID"
+wait_for_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
+
+jq -e '.state.Parts == "5"' "$RECORD" > /dev/null || fail "the record lacks its crafted start"
+replays_to_its_end "$RECORD"
+jq -e '(.sounds | index("eat.wav")) != null and (.sounds | index("split.wav")) != null' \
+  "$WORK/replay.out" > /dev/null || fail "the replay neither ate nor split: $(jq -c .sounds "$WORK/replay.out")"
+echo "ok: a recorded game with eating and biting replays, $(recorded_events "$RECORD") events"

@@ -1,0 +1,23 @@
+# A recorded game played to its death: one tick before rotten food, the shake, the explosion,
+# the box dismissed with Return. The file holds the whole end, and the driver replays it to
+# the same state with the program ended.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/record_lib.sh"
+start_xvfb
+RECORD="$WORK/game.json"
+GAME_STDIN="$(dirname "$0")/death_scene_short.json"
+start_game "$DEATH_SCENE" --record "$RECORD"
+find_window
+
+box_open() { xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null; }
+wait_until 30 box_open || fail "no message box"
+xdotool key --window "$(awk '/Window id:/ {print $4}' "$WORK/box")" Return
+wait_for_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"
+
+jq -e '.expect.ended == true and .events[-1] == "boom"' "$RECORD" > /dev/null ||
+  fail "the record does not end with the game: $(jq -c '{ended: .expect.ended, last: .events[-1]}' "$RECORD")"
+replays_to_its_end "$RECORD"
+jq -e '.ended == true and (.messages | length) == 1 and (.sounds | index("pop.wav")) != null' \
+  "$WORK/replay.out" > /dev/null || fail "the replay did not die: $(jq -c '{ended, messages}' "$WORK/replay.out")"
+echo "ok: a game recorded to its death replays, $(recorded_events "$RECORD") events"
