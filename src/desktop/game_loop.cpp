@@ -15,7 +15,6 @@
 #include "desktop/pause.h"
 #include "desktop/recorder.h"
 #include "desktop/sdl_platform.h"
-#include "desktop/stop_signals.h"
 #include "desktop/wayland_frame.h"
 #include "desktop/window.h"
 #include "platform/timer_scheduler.h"
@@ -32,7 +31,7 @@ class GameLoop {
       : field_(field),
         window_(window),
         scale_(scale),
-        platform_(window, scale, std::move(show_box), [this] { Draw(); }),
+        platform_(window, scale, RecordedBeforeShown(std::move(show_box)), [this] { Draw(); }),
         drawing_(renderer, FindSansSerifFont(), scale),
         recorder_(recorder) {
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
@@ -47,7 +46,6 @@ class GameLoop {
     while (!quit_ && !platform_.ended()) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
-      if (StopRequested()) quit_ = true;
       if (quit_) break;
       const std::uint64_t now = SDL_GetTicks64();
       recorder_.SaveIfDue(now, field_);
@@ -67,9 +65,19 @@ class GameLoop {
   }
 
  private:
+  // The box only ever says the game is over, and the game ends when it is dismissed: the record
+  // is written whole as the box opens, so a game killed with the box up keeps its end.
+  MessageBoxFunction RecordedBeforeShown(MessageBoxFunction show_box) {
+    return [this, show_box = std::move(show_box)](SDL_Window* window, const std::string& text) {
+      recorder_.Finish(field_, true);
+      show_box(window, text);
+    };
+  }
+
   void RunTimer(std::size_t index) {
-    FireTimer(index, field_, platform_);
+    // Recorded before it runs: the game-over box opens inside it and writes the record.
     recorder_.Timer(index);
+    FireTimer(index, field_, platform_);
     platform_.HandlerDone();
     if (platform_.ended()) return;
     const std::uint64_t now = SDL_GetTicks64();
@@ -167,7 +175,6 @@ class GameLoop {
 int RunGame(Playfield field, MessageBoxFunction show_box, const std::string& record_path) {
   Recorder recorder;
   if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
-  CatchStopSignals();
   GameWindow opened;
   if (!OpenGameWindow(opened)) return 1;
   GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box), recorder);

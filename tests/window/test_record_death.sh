@@ -11,12 +11,17 @@ find_window
 
 box_open() { xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null; }
 wait_until 30 box_open || fail "no message box"
+# With the box up the game is over and its record already whole: a kill now loses nothing.
+jq -e '.expect.ended == true and .events[-1] == "boom"' "$RECORD" > /dev/null ||
+  fail "the record is not whole while the box is up: $(jq -c '{ended: .expect.ended, last: .events[-1]}' "$RECORD")"
+cp "$RECORD" "$WORK/at-box.json"
 xdotool key --window "$(awk '/Window id:/ {print $4}' "$WORK/box")" Return
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"
 
 jq -e '.expect.ended == true and .events[-1] == "boom"' "$RECORD" > /dev/null ||
   fail "the record does not end with the game: $(jq -c '{ended: .expect.ended, last: .events[-1]}' "$RECORD")"
+cmp -s "$RECORD" "$WORK/at-box.json" || fail "the record changed after the box was dismissed"
 replays_to_its_end "$RECORD"
 jq -e '.ended == true and (.messages | length) == 1 and (.sounds | index("pop.wav")) != null' \
   "$WORK/replay.out" > /dev/null || fail "the replay did not die: $(jq -c '{ended, messages}' "$WORK/replay.out")"
