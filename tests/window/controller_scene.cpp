@@ -1,13 +1,17 @@
 // A test-only program: the real game, started from a replay document's state (standard input),
 // with a game controller a test can plug in and work: SDL's virtual joystick, driven by lines
-// read from the file named by PAD_COMMANDS (a FIFO), each acknowledged on stdout as "pad N":
+// read from the file named by PAD_COMMANDS (a FIFO), each acknowledged on stdout as "pad N" once
+// the game has taken it in:
 //   attach | detach | button NAME 0|1 | axis NAME VALUE
 // with NAME as SDL names the controller's buttons and axes (dpleft, start, leftx, ...).
+// The game's thread reads a virtual joystick's state only when it polls its events, so a press
+// and release set before it looks would never be seen at all: each command waits for it.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -42,6 +46,18 @@ SDL_Joystick* Attach() {
   return SDL_JoystickOpen(index);
 }
 
+// Waits until `seen` holds, or gives up after ten seconds.
+bool Until(const std::function<bool()>& seen) {
+  for (int waited = 0; waited < 10000; waited += 5) {
+    if (seen()) return true;
+    SDL_Delay(5);
+  }
+  return false;
+}
+
+// Whether the game has the controller open.
+bool Opened(SDL_JoystickID id) { return SDL_GameControllerFromInstanceID(id) != nullptr; }
+
 void Drive(const char* commands) {
   std::ifstream in(commands);
   SDL_Joystick* pad = nullptr;
@@ -52,8 +68,11 @@ void Drive(const char* commands) {
     std::string name;
     int value = 0;
     words >> verb >> name >> value;
+    bool taken = false;
     if (verb == "attach") {
       pad = Attach();
+      const SDL_JoystickID id = pad != nullptr ? SDL_JoystickInstanceID(pad) : -1;
+      taken = pad != nullptr && Until([id] { return Opened(id); });
     } else if (verb == "detach" && pad != nullptr) {
       const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
       SDL_JoystickClose(pad);
@@ -61,14 +80,19 @@ void Drive(const char* commands) {
       for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
       }
+      taken = Until([id] { return !Opened(id); });
     } else if (verb == "button" && pad != nullptr) {
-      SDL_JoystickSetVirtualButton(pad, SDL_GameControllerGetButtonFromString(name.c_str()),
-                                   static_cast<Uint8>(value));
+      const auto button = SDL_GameControllerGetButtonFromString(name.c_str());
+      SDL_JoystickSetVirtualButton(pad, button, static_cast<Uint8>(value));
+      taken = Until([&] { return SDL_JoystickGetButton(pad, button) == value; });
     } else if (verb == "axis" && pad != nullptr) {
-      SDL_JoystickSetVirtualAxis(pad, SDL_GameControllerGetAxisFromString(name.c_str()),
-                                 static_cast<Sint16>(value));
-    } else {
-      std::fprintf(stderr, "controller-scene: cannot do: %s\n", line.c_str());
+      const auto axis = SDL_GameControllerGetAxisFromString(name.c_str());
+      SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(value));
+      taken = Until([&] { return SDL_JoystickGetAxis(pad, axis) == value; });
+    }
+    if (!taken) {
+      std::fprintf(stderr, "controller-scene: not done: %s\n", line.c_str());
+      continue;
     }
     std::printf("pad %d\n", ++done);
     std::fflush(stdout);

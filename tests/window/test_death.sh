@@ -8,7 +8,9 @@ find_window
 geometry
 game_x=$WIN_X game_y=$WIN_Y game_w=$WIN_W game_h=$WIN_H
 
-box_open() { xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null; }
+# SDL makes the box at the screen's corner, then moves it into place and maps it: only a box on
+# screen is where it stays.
+box_open() { xwininfo -name Squirmaloo > "$WORK/box" 2>/dev/null && grep -q "Map State: IsViewable" "$WORK/box"; }
 wait_until 30 box_open || fail "no message box"
 BOX=$(awk '/Window id:/ {print $4}' "$WORK/box")
 
