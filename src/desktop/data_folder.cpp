@@ -10,8 +10,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder of the running executable, read once: a package upgrade may replace the file while
-// the game runs.
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+}  // namespace
+
 const fs::path& ExecutableFolder() {
   static const fs::path folder = [] {
     fs::path found;
@@ -23,13 +28,6 @@ const fs::path& ExecutableFolder() {
   }();
   return folder;
 }
-
-bool Exists(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
-}
-
-}  // namespace
 
 std::string DataFilePath(const std::string& file_name, const fs::path& executable_folder,
                          const fs::path& data_from_executable) {

@@ -9,6 +9,10 @@
 
 namespace squirmaloo {
 
+// The folder of the running executable (empty if SDL cannot tell), read once: a package upgrade
+// may replace the file while the game runs.
+const std::filesystem::path& ExecutableFolder();
+
 // The path to open for the file known by its bare name: the bare name itself when the working
 // directory has it, else its copy in the installed data folder when that exists, else the bare
 // name (which then fails to open like any missing file). Called by the sound service at each load.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "desktop/figure.h"
+#include "desktop/idle_egl_hint.h"
 #include "desktop/wayland_frame.h"
 #include "desktop/x_display.h"
 #include "playfield/layout.h"
@@ -123,6 +124,7 @@ bool OpenGameWindow(GameWindow& opened) {
   // The X resources and GDK_SCALE are the X11 desktop's way of saying the same.
   const bool wayland = OnWayland();
   opened.scale = wayland ? PixelScale{} : ScreenScale();
+  if (wayland) UseIdleEgl();
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    opened.scale.Edge(kClientWidth),
                                    opened.scale.Edge(kClientHeight),

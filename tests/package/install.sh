@@ -9,7 +9,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/home/.local
 cmake --install "$1" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log" >&2; fail "cmake --install"; }
 
-for file in bin/squirmaloo bin/squirmaloo-replay share/squirmaloo/{split,eat,shake,pop}.wav \
+for file in bin/squirmaloo bin/squirmaloo-replay lib/games/squirmaloo/libsquirmaloo-idle-egl.so \
+    share/squirmaloo/{split,eat,shake,pop}.wav \
     share/applications/squirmaloo.desktop share/metainfo/org.squirmaloo.squirmaloo.metainfo.xml \
     share/icons/hicolor/scalable/apps/squirmaloo.svg \
     share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/squirmaloo.png \

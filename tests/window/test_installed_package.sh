@@ -30,7 +30,7 @@ install_into() {
 # check_installed ROOT: every file a player gets is there.
 check_installed() {
   local file
-  for file in usr/games/squirmaloo usr/games/squirmaloo-replay \
+  for file in usr/games/squirmaloo usr/games/squirmaloo-replay usr/lib/games/squirmaloo/libsquirmaloo-idle-egl.so \
       usr/share/squirmaloo/{split,eat,shake,pop}.wav \
       usr/share/applications/squirmaloo.desktop usr/share/metainfo/org.squirmaloo.squirmaloo.metainfo.xml \
       usr/share/icons/hicolor/scalable/apps/squirmaloo.svg \

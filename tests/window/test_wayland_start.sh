@@ -1,11 +1,14 @@
 # Natively on Wayland (weston, no X display for the game): the window comes up at its client
 # size with the title bar libdecor's plugin draws, tells the compositor its title and the app_id
-# "squirmaloo", draws part 0 moving left, keeps the terminal quiet, and SIGTERM ends it with 0.
+# "squirmaloo", draws part 0 moving left with no GL driver loaded, keeps the terminal quiet, and
+# SIGTERM ends it with 0.
 source "$(dirname "$0")/weston.sh"
 start_weston
 export WAYLAND_DEBUG=client  # the game's requests to the compositor, logged on its stderr
-# Under another file name, so the app_id cannot come from the program's name.
+# Under another file name, so the app_id cannot come from the program's name; with its EGL beside
+# it, as in the build folder.
 cp "$GAME" "$WORK/renamed-game"
+cp "$(dirname "$GAME")/libsquirmaloo-idle-egl.so" "$WORK/"
 start_game_on_wayland "$WORK/renamed-game"
 find_wayland_window
 
@@ -24,6 +27,12 @@ moved_left() {
   [ "$later_x" -lt "$x" ]
 }
 wait_until 10 moved_left || fail "part 0 did not move left"
+
+# Drawn with no GL driver loaded: SDL took the game's EGL that draws nothing.
+grep -q '/libsquirmaloo-idle-egl\.so$' "/proc/$GAME_PID/maps" || fail "the idle EGL is not loaded"
+if grep -E 'libEGL_mesa|libGLX_mesa|/dri/|libLLVM' "/proc/$GAME_PID/maps" > "$WORK/gl"; then
+  fail "a GL driver is loaded: $(head -n 1 "$WORK/gl")"
+fi
 
 kill -TERM "$GAME_PID"
 wait_for_exit 10
