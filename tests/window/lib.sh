@@ -183,3 +183,15 @@ part0_sharp_at_twice() {
   changed=$(compare -metric AE "$WORK/part.png" "$WORK/blown.png" null: 2>&1 || true)
   [ "${changed%% *}" -gt 20 ] || fail "part 0 looks stretched from half its size ($changed pixels differ)"
 }
+
+# launcher_class: the name the desktop matches the game's window by, checked to be one: the
+# launcher the metainfo names (its desktop-id), less .desktop, which is also its StartupWMClass.
+launcher_class() {
+  local id entry class
+  id=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$GAME_DIR"/data/*.metainfo.xml)
+  entry=$GAME_DIR/data/$id
+  [ -n "$id" ] && [ -f "$entry" ] || fail "the metainfo's launcher '$id' is not built"
+  class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [ "$class" = "${id%.desktop}" ] || fail "the launcher $id has StartupWMClass '$class'"
+  echo "$class"
+}

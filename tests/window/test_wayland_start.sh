@@ -17,7 +17,7 @@ find_wayland_window
 [ "$WIN_Y" -ge 24 ] || fail "no room for a title bar above the client area at y=$WIN_Y"
 title_dark=$(dark_pixels "$WORK/screen.png" "$WIN_X" $(( WIN_Y - 24 )) "$WIN_W" 24)
 [ "$title_dark" -gt $(( WIN_W * 24 / 2 )) ] || fail "no title bar drawn ($title_dark dark pixels)"
-grep -qF "set_app_id(\"squirmaloo\")" "$WORK/game.err" || fail "app_id is not squirmaloo"
+grep -qF "set_app_id(\"$(launcher_class)\")" "$WORK/game.err" || fail "app_id is not the launcher's name"
 grep -qF "set_title(\"$CAPTION\")" "$WORK/game.err" || fail "title not set to the caption"
 
 read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
