@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "desktop/box_in_front.h"
+#include "desktop/box_window.h"
 #include "desktop/window.h"
 
 namespace squirmaloo {
@@ -46,17 +46,21 @@ void ShowBoxWhileDrawn(SDL_Window* window, const std::string& text, const Messag
     SDL_TLSCleanup();
     dismissed = true;
   });
-  BoxInFront in_front(window);
+  BoxWindow box_window(window);
   while (!dismissed) {
-    in_front.Find();
+    box_window.Find();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kLookEveryMs) == 0) continue;
-    bool picture = NeedsPicture(event);
-    // Keys, clicks and the rest are dropped: the game takes nothing while the box is open.
-    while (SDL_PollEvent(&event) != 0) picture = picture || NeedsPicture(event);
+    bool picture = false;
+    // Keys, clicks and the rest are dropped: the game takes nothing while the box is open. A
+    // quit request (the window closed, SIGTERM) closes the box, and the game ends as after OK.
+    do {
+      picture = picture || NeedsPicture(event);
+      if (event.type == SDL_QUIT) box_window.Close();
+    } while (SDL_PollEvent(&event) != 0);
     if (picture) {
       redraw();
-      in_front.Raise();
+      box_window.Raise();
     }
   }
   box.join();
