@@ -28,11 +28,7 @@ moved_left() {
 }
 wait_until 10 moved_left || fail "part 0 did not move left"
 
-# Drawn with no GL driver loaded: SDL took the game's EGL that draws nothing.
-grep -q '/libsquirmaloo-idle-egl\.so$' "/proc/$GAME_PID/maps" || fail "the idle EGL is not loaded"
-if grep -E 'libEGL_mesa|libGLX_mesa|/dri/|libLLVM' "/proc/$GAME_PID/maps" > "$WORK/gl"; then
-  fail "a GL driver is loaded: $(head -n 1 "$WORK/gl")"
-fi
+no_gl_driver "$WORK/libsquirmaloo-idle-egl.so"
 
 kill -TERM "$GAME_PID"
 wait_for_exit 10
