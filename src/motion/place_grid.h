@@ -61,7 +61,8 @@ class PlaceGrid {
   int Column(double x) const;
   int Row(double y) const;
 
-  double size_ = 1;           // a cell's side, in twips
+  double size_ = 1;           // a cell's side, in twips: a power of two
+  double per_size_ = 1;       // its inverse, exact, so a multiplication gives the quotient
   double origin_x_ = 0;       // the grid's first cell starts here
   double origin_y_ = 0;
   int columns_ = 0;
@@ -76,13 +77,13 @@ class PlaceGrid {
 // Infinite places go to the border cells; the comparisons are written so that nothing reaches
 // the conversion out of range.
 inline int PlaceGrid::Column(double x) const {
-  const double cell = std::floor((x - origin_x_) / size_);
+  const double cell = std::floor((x - origin_x_) * per_size_);
   if (!(cell > 0)) return 0;
   return cell < columns_ - 1 ? static_cast<int>(cell) : columns_ - 1;
 }
 
 inline int PlaceGrid::Row(double y) const {
-  const double cell = std::floor((y - origin_y_) / size_);
+  const double cell = std::floor((y - origin_y_) * per_size_);
   if (!(cell > 0)) return 0;
   return cell < rows_ - 1 ? static_cast<int>(cell) : rows_ - 1;
 }
@@ -137,6 +138,7 @@ void PlaceGrid::File(const std::vector<Shape>& shapes, int last, Keep&& keep) {
          ((hi_x - lo_x) / size_ + 2) * ((hi_y - lo_y) / size_ + 2) > cells_wanted) {
     size_ *= 2;
   }
+  per_size_ = 1 / size_;
   origin_x_ = std::floor(lo_x / size_) * size_;
   origin_y_ = std::floor(lo_y / size_) * size_;
   columns_ = static_cast<int>((hi_x - origin_x_) / size_) + 2;
