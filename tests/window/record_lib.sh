@@ -15,6 +15,15 @@ replays_to_its_end() {
     fail "the recorded game did not replay (exit $REPLAY_STATUS): $(cat "$WORK/replay.err")"
 }
 
+# closed_and_replayed FILE: closes the window; the game exits 0 and the driver replays FILE to
+# its recorded end.
+closed_and_replayed() {
+  "$X_CLOSE" "$WID"
+  wait_for_exit 10
+  [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after closing the window"
+  replays_to_its_end "$1"
+}
+
 # recorded_events FILE: how many events the recorded document holds so far.
 recorded_events() { jq '.events | length' "$1" 2> /dev/null || echo 0; }
 

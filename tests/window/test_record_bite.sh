@@ -15,12 +15,8 @@ xdotool key Left Left
 has_split() { jq -e '.expect.state.Worms != "0"' "$RECORD" > /dev/null 2>&1; }
 wait_until 10 has_split || fail "the double release made no bite"
 random_releases 4
-"$X_CLOSE" "$WID"
-wait_for_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
-
+closed_and_replayed "$RECORD"
 jq -e '.state.Parts == "5"' "$RECORD" > /dev/null || fail "the record lacks its crafted start"
-replays_to_its_end "$RECORD"
 jq -e '(.sounds | index("eat.wav")) != null and (.sounds | index("split.wav")) != null' \
   "$WORK/replay.out" > /dev/null || fail "the replay neither ate nor split: $(jq -c .sounds "$WORK/replay.out")"
 echo "ok: a recorded game with eating and biting replays, $(recorded_events "$RECORD") events"

@@ -17,11 +17,7 @@ sleep 1.5
 random_releases 3
 xdotool windowsize "$WID" 700 500
 random_releases 3
-"$X_CLOSE" "$WID"
-wait_for_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
-
-replays_to_its_end "$RECORD"
+closed_and_replayed "$RECORD"
 jq -e '.ended == false and (.sounds | index("eat.wav")) != null' "$WORK/replay.out" > /dev/null ||
   fail "the replay did not eat, or ended: $(jq -c '{ended, sounds}' "$WORK/replay.out")"
 # 700 x 500 pixels of client area, in twips, with the frame.

@@ -59,11 +59,7 @@ has_split() { jq -e '.expect.state.Worms != "0"' "$RECORD" > /dev/null 2>&1; }
 wait_until 5 has_split ||
   fail "no split: the releases of Right came after ticks $(ticks_before 39 | tr '\n' ' '), not 37 42; Left after $(ticks_before 37 | tr '\n' ' ')"
 random_releases 2
-"$X_CLOSE" "$WID"
-wait_for_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
-
-replays_to_its_end "$RECORD"
+closed_and_replayed "$RECORD"
 jq -e '(.sounds[:3] == ["eat.wav", "eat.wav", "split.wav"]) and .state.Worms != "0"' "$WORK/replay.out" > /dev/null ||
   fail "the replay did not eat twice and split: $(jq -c '.sounds' "$WORK/replay.out")"
 echo "ok: the real game recorded through two eats and a split replays, $(recorded_events "$RECORD") events"
