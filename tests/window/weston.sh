@@ -48,11 +48,11 @@ INI
   xdotool mousemove 0 0
 }
 
-# start_game_on_wayland [PROGRAM]: as start_game, on Wayland alone.
+# start_game_on_wayland [PROGRAM [ARGUMENT...]]: as start_game, on Wayland alone.
 start_game_on_wayland() {
   local program=${1:-$GAME}
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-  (cd "$GAME_DIR" && unset DISPLAY && SDL_VIDEODRIVER=wayland exec "$program") \
+  (cd "$GAME_DIR" && unset DISPLAY && SDL_VIDEODRIVER=wayland exec "$program" "${@:2}") \
     > "$WORK/game.out" 2> "$WORK/game.err" < "${GAME_STDIN:-/dev/null}" &
   GAME_PID=$!
 }
