@@ -23,8 +23,11 @@ fs::path IdleEglPath(const fs::path& executable_folder, const fs::path& lib_from
 void UseIdleEgl() {
   // SQUIRMALOO_LIB_FROM_BIN: the install's library folder relative to its bin folder.
   const fs::path found = IdleEglPath(ExecutableFolder(), SQUIRMALOO_LIB_FROM_BIN);
-  // SDL 2.26 reads the EGL library's path from the environment alone, when the window is made.
-  if (!found.empty()) setenv("SDL_VIDEO_EGL_DRIVER", found.c_str(), 0);
+  if (found.empty()) return;
+  // SDL 2.26 reads both paths from the environment alone, when the window is made. Beside EGL it
+  // loads a GL library for the GL calls it would make; those are never made, so it gets the same.
+  setenv("SDL_VIDEO_EGL_DRIVER", found.c_str(), 0);
+  setenv("SDL_VIDEO_GL_DRIVER", found.c_str(), 0);
 }
 
 }  // namespace squirmaloo

@@ -12,8 +12,8 @@ std::filesystem::path IdleEglPath(const std::filesystem::path& executable_folder
                                   const std::filesystem::path& lib_from_executable);
 
 // Called on Wayland before the window is made: SDL is to load the idle EGL instead of the
-// system's. An EGL library the player names in SDL_VIDEO_EGL_DRIVER wins; with the idle EGL not
-// found, SDL loads the system's as it would anyway.
+// system's EGL and GL libraries. Libraries the player names in SDL_VIDEO_EGL_DRIVER and
+// SDL_VIDEO_GL_DRIVER win; with the idle EGL not found, SDL loads the system's as it would anyway.
 void UseIdleEgl();
 
 }  // namespace squirmaloo

@@ -112,11 +112,11 @@ press_title_button() {
 CLOSE_BUTTON="16 251,101,66"
 MAXIMISE_BUTTON="48 35,136,35"
 
-# no_gl_driver EGL: the game draws with no GL driver loaded, SDL having taken the EGL that draws
-# nothing from the file EGL.
+# no_gl_driver EGL: the game draws with no GL library or driver loaded, SDL having taken the EGL
+# that draws nothing from the file EGL.
 no_gl_driver() {
   grep -qF " $1" "/proc/$GAME_PID/maps" || fail "the idle EGL $1 is not loaded"
-  if grep -E 'libEGL_mesa|libGLX_mesa|/dri/|libLLVM' "/proc/$GAME_PID/maps" > "$WORK/gl"; then
+  if grep -E 'libEGL|libGL|/dri/|libLLVM' "/proc/$GAME_PID/maps" > "$WORK/gl"; then
     fail "a GL driver is loaded: $(head -n 1 "$WORK/gl")"
   fi
 }
