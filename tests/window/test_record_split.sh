@@ -40,18 +40,27 @@ done
 all_probes() { [ "$(ticks_before 38 | wc -l)" = "$probes" ]; }
 wait_until 5 all_probes || fail "the record does not hold the $probes probes"
 mapfile -t landed < <(ticks_before 38)
-lo=-1 hi=-1
-for (( i = 0; i < probes; i++ )); do
-  low=$(( sent[i] - 200 * (landed[i] + 1) )) high=$(( sent[i] - 200 * landed[i] ))
-  [ "$lo" -lt 0 ] || [ "$low" -gt "$lo" ] && lo=$low
-  [ "$hi" -lt 0 ] || [ "$high" -lt "$hi" ] && hi=$high
+# Each probe puts tick 0 in a 200 ms span. A probe held up on a busy machine lands a tick late,
+# so tick 0 is taken where the most spans agree (the middle of that run), not where all do.
+first=$(( sent[0] - 200 * (landed[0] + 1) - 200 ))
+best=-1 run_start=0 run_end=0
+for (( t = first; t < first + 600; t++ )); do
+  agree=0
+  for (( i = 0; i < probes; i++ )); do
+    (( sent[i] - 200 * (landed[i] + 1) <= t && t < sent[i] - 200 * landed[i] )) && agree=$(( agree + 1 ))
+  done
+  if [ "$agree" -gt "$best" ]; then
+    best=$agree run_start=$t run_end=$t
+  elif [ "$agree" = "$best" ] && [ "$run_end" = $(( t - 1 )) ]; then
+    run_end=$t
+  fi
 done
-tick0=$(( (lo + hi) / 2 ))
-echo "tick 0 known within $(( hi - lo )) ms"
+tick0=$(( (run_start + run_end) / 2 ))
+echo "tick 0 known within $(( run_end - run_start + 1 )) ms, $best of $probes probes agreeing"
 [ "$(( tick0 + 200 * 37 ))" -gt "$(( $(now_ms) + 100 ))" ] || fail "calibration took too long"
 
 sleep_until $(( tick0 + 200 * 37 + 100 )); xdotool key Right
-sleep_until $(( tick0 + 200 * 42 + 70 )); xdotool key Right
+sleep_until $(( tick0 + 200 * 42 + 100 )); xdotool key Right
 # Two releases too close together read as one held key (SDL takes a release right before a
 # press at the same moment for auto-repeat), so they are 30 ms apart, both within one gap.
 sleep_until $(( tick0 + 200 * 48 + 70 )); xdotool key --delay 30 Left Left
