@@ -12,14 +12,7 @@ wait_until 30 sh -c "xwininfo -name Squirmaloo > /dev/null 2>&1" || fail "no mes
 xdotool mousemove 0 0
 
 # The last picture: the parts thrown all over the window, and the box over it.
-same_as() { [ "$(compare -metric AE "$1" "$2" /dev/null 2>&1)" = 0 ]; }
-settled() {
-  shot "$WORK/last.png"
-  sleep 0.3
-  shot "$WORK/again.png"
-  same_as "$WORK/last.png" "$WORK/again.png"
-}
-wait_until 10 settled || fail "the window keeps changing while the box is open"
+wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is open"
 read -r w h _ _ <<< "$(pink_box "$WORK/last.png")"
 [ "$w" -gt 250 ] && [ "$h" -gt 250 ] || fail "the parts did not fly apart ($w $h)"
 
@@ -28,8 +21,8 @@ for round in 1 2; do
   sleep 0.3
   xdotool windowmap --sync "$WID"
   shows_last() { shot "$WORK/now.png"; same_as "$WORK/last.png" "$WORK/now.png"; }
-  differing() { compare -metric AE "$WORK/last.png" "$WORK/now.png" /dev/null 2>&1; }
-  wait_until 10 shows_last || fail "round $round: the window shows something else ($(differing) pixels)"
+  wait_until 10 shows_last ||
+    fail "round $round: the window shows something else ($(differing "$WORK/last.png" "$WORK/now.png") pixels)"
 done
 # Keys released at the game's window meanwhile take no effect, and no further step runs.
 xdotool key --window "$WID" Left Right p

@@ -42,43 +42,7 @@ for key in p Pause; do
     fail "a key released while paused reached the game ($key: $h $y)"
 done
 
-# Unmapped for 1.5 s (seven ticks' time): the worm moves on only for the time the window is
-# shown. The game is stopped while the window is unmapped and while it is mapped again, so it
-# takes in each change before any tick, and the time it then runs until the shot after restoring
-# is measured: it allows that many ticks, one more for a tick due at once on resuming, and one
-# for a frame drawn but not yet on screen when the window was unmapped. A game that played on
-# unseen would have made seven steps more.
-# frozen_shot FILE: like shot, but leaves the game stopped, from the moment FROZEN_AT.
-frozen_shot() {
-  kill -STOP "$GAME_PID"
-  FROZEN_AT=$(date +%s%N)
-  geometry
-  import -window root "$WORK/root.png"
-  convert "$WORK/root.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
-}
-frozen_shot "$WORK/before.png"
-read -r _ _ before _ <<< "$(pink_box "$WORK/before.png")"
-xdotool windowunmap --sync "$WID"
-kill -CONT "$GAME_PID"
-sleep 1.5
-kill -STOP "$GAME_PID"
-xdotool windowmap --sync "$WID"
-restored=$(date +%s%N)
-kill -CONT "$GAME_PID"
-# The first shot showing the game drawn and playing, taken with the game stopped.
-shown_playing() {
-  frozen_shot "$WORK/after.png"
-  [ "$(pixel "$WORK/after.png" 5 5)" = "236,233,216" ] && [ "$(pink_pixels "$WORK/after.png")" -gt 0 ] &&
-    return 0
-  kill -CONT "$GAME_PID"
-  return 1
-}
-wait_until 10 shown_playing || fail "restored window shown paused or not drawn"
-read -r _ _ after _ <<< "$(pink_box "$WORK/after.png")"
-kill -CONT "$GAME_PID"
-ran=$(( (FROZEN_AT - restored) / 1000000 ))
-allowed=$(( ran / 200 + 2 ))
-[ "$after" -le "$before" ] && [ $(( (before - after) / 27 )) -le "$allowed" ] ||
-  fail "the game ran on while minimised ($before -> $after in ${ran} ms shown)"
-wait_until 10 moved_on "$after" || fail "the worm did not move on after restoring"
+# Unmapped (what minimising does with no window manager): paused until mapped again.
+paused_while_hidden 'xdotool windowunmap --sync "$WID"' 'xdotool windowmap --sync "$WID"'
+wait_until 10 moved_on "$SHOWN_X" || fail "the worm did not move on after restoring"
 echo "ok: pause"

@@ -1,0 +1,40 @@
+# Under a window manager (openbox), as most players have one:
+#  - minimised and restored by it while the game-over box is open, the window shows its last
+#    picture again with the box in front, and the box, focused by the window manager, takes a
+#    plain Return;
+#  - minimised by it, the game is paused until it is restored.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+openbox --config-file /dev/null > "$WORK/wm.log" 2>&1 &
+WM_PID=$!
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_until 10 wm_up || fail "openbox did not start"
+minimise='xdotool windowminimize --sync "$WID"'
+# Not --sync: with the box open, openbox makes the box active rather than the game's window.
+viewable() { xwininfo -id "$WID" | grep -q "Map State: IsViewable"; }
+restore='xdotool windowactivate "$WID" && wait_until 10 viewable'
+
+GAME_STDIN="$(dirname "$0")/death_scene_short.json"
+start_game "$DEATH_SCENE"
+find_window
+box_open() { xwininfo -name Squirmaloo 2>/dev/null | grep -q "Map State: IsViewable"; }
+wait_until 30 box_open || fail "no message box"
+xdotool mousemove 0 0
+wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is open"
+eval "$minimise"
+eval "$restore"
+shows_last() { shot "$WORK/now.png"; same_as "$WORK/last.png" "$WORK/now.png"; }
+wait_until 10 shows_last ||
+  fail "restored, the window shows something else ($(differing "$WORK/last.png" "$WORK/now.png") pixels)"
+xdotool key Return
+wait_for_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"
+
+GAME_STDIN="$(dirname "$0")/pause_start.json"
+start_game "$DEATH_SCENE"
+find_window
+paused_while_hidden "$minimise" "$restore"
+moved_on() { shot "$WORK/on.png"; read -r _ _ x _ <<< "$(pink_box "$WORK/on.png")"; [ "$x" -lt "$1" ]; }
+wait_until 10 moved_on "$SHOWN_X" || fail "the worm did not move on after restoring"
+kill "$WM_PID"
+echo "ok: under a window manager"
