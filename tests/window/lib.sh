@@ -137,6 +137,18 @@ settled() {
   same_as "$1" "$WORK/settled.png"
 }
 
+# veiled FILE: the client area in FILE shows the game paused: the veil darkens the background
+# (236,233,216) and "Paused" is written in white in the middle.
+veiled() {
+  local w h white
+  read -r w h <<< "$(identify -format '%w %h' "$1")"
+  [ "$(pixel "$1" 5 5 | cut -d, -f1)" -lt 150 ] || return 1
+  white=$(convert "$1" -crop "200x80+$(( w / 2 - 100 ))+$(( h / 2 - 40 ))" +repage \
+          -fill black -fuzz 10% +opaque white -fill white -opaque white -colorspace gray \
+          -format '%[fx:round(mean*w*h)]' info:)
+  [ "$white" -gt 100 ]
+}
+
 # pixel FILE X Y: "r,g,b" of one pixel.
 pixel() {
   convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:

@@ -8,18 +8,7 @@ start_game "$DEATH_SCENE"
 find_window
 
 worm_x() { shot "$WORK/now.png"; read -r _ _ x _ <<< "$(pink_box "$WORK/now.png")"; echo "$x"; }
-# The veil darkens the background (236,233,216) and "Paused" is written in white in the middle.
-shows_paused() {
-  shot "$WORK/paused.png"
-  local r
-  r=$(pixel "$WORK/paused.png" 5 5 | cut -d, -f1)
-  [ "$r" -lt 150 ] || return 1
-  local white
-  white=$(convert "$WORK/paused.png" -crop "200x80+$(( WIN_W / 2 - 100 ))+$(( WIN_H / 2 - 40 ))" +repage \
-          -fill black -fuzz 10% +opaque white -fill white -opaque white -colorspace gray \
-          -format '%[fx:round(mean*w*h)]' info:)
-  [ "$white" -gt 100 ]
-}
+shows_paused() { shot "$WORK/paused.png"; veiled "$WORK/paused.png"; }
 shows_play() { [ "$(pixel "$(shot "$WORK/play.png"; echo "$WORK/play.png")" 5 5)" = "236,233,216" ]; }
 moved_on() { [ "$(worm_x)" -lt "$1" ]; }
 
