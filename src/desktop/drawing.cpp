@@ -48,7 +48,7 @@ Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScal
 }
 
 Drawing::~Drawing() {
-  for (auto& [key, texture] : figures_) SDL_DestroyTexture(texture);
+  for (auto& [key, figure] : figures_) SDL_DestroyTexture(figure.texture);
   for (LabelTexture& label : labels_) {
     if (label.texture != nullptr) SDL_DestroyTexture(label.texture);
   }
@@ -56,23 +56,31 @@ Drawing::~Drawing() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
-SDL_Texture* Drawing::FigureTexture(const Shape& shape, int width, int height) {
+const Drawing::CachedFigure* Drawing::FigureTexture(const Shape& shape, int width, int height) {
   const FigureKey key{shape.figure, width, height, shape.FillColor, shape.BorderColor};
+  if (last_figure_ != nullptr && key == last_key_) return last_figure_;
   const auto found = figures_.find(key);
-  if (found != figures_.end()) return found->second;
+  if (found != figures_.end()) {
+    last_key_ = key;
+    last_figure_ = &found->second;
+    return last_figure_;
+  }
 
   SDL_Surface* figure =
       DrawFigure(shape.figure, width, height, shape.FillColor, shape.BorderColor, line_);
   if (figure == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, figure);
+  FigureRows rows = RowsOf(figure);
   SDL_FreeSurface(figure);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  figures_.emplace(key, texture);
-  return texture;
+  const auto added = figures_.emplace(key, CachedFigure{texture, std::move(rows)}).first;
+  last_key_ = key;
+  last_figure_ = &added->second;
+  return last_figure_;
 }
 
-void Drawing::DrawShape(const Shape& shape, int client_width, int client_height) {
+void Drawing::PlaceShape(const Shape& shape, int client_width, int client_height) {
   if (!shape.Visible) return;
   // Parts and food may lie anywhere, far outside the window included: cull in twips before the
   // pixel edges, which would not fit an int there.
@@ -84,9 +92,9 @@ void Drawing::DrawShape(const Shape& shape, int client_width, int client_height)
   if (!(shape.Width <= 4096 * tpp && shape.Height <= 4096 * tpp)) return;
   const PixelRect box = ToPixels(scale_, shape.Left, shape.Top, shape.Width, shape.Height);
   if (box.w < 1 || box.h < 1 || box.w > 4096 || box.h > 4096) return;
-  SDL_Texture* texture = FigureTexture(shape, box.w, box.h);
-  const SDL_Rect place{box.x, box.y, box.w, box.h};
-  if (texture != nullptr) SDL_RenderCopy(renderer_, texture, nullptr, &place);
+  const CachedFigure* figure = FigureTexture(shape, box.w, box.h);
+  if (figure == nullptr) return;
+  frame_.push_back(PlacedFigure{figure->texture, &figure->rows, SDL_Rect{box.x, box.y, box.w, box.h}, {}});
 }
 
 void Drawing::DrawEdgeMark(const Shape& shape, int client_width, int client_height) {
@@ -94,6 +102,13 @@ void Drawing::DrawEdgeMark(const Shape& shape, int client_width, int client_heig
   const auto mark = EdgeMark(PixelPlace(scale_, shape), client_width, client_height,
                              static_cast<float>(kMarkDepth * scale_.Factor()));
   if (!mark) return;
+  // Parts one after another beyond an edge often make the very same mark: it is drawn once.
+  if (last_mark_ && last_mark_->first.x == mark->x && last_mark_->first.y == mark->y &&
+      last_mark_->first.w == mark->w && last_mark_->first.h == mark->h &&
+      last_mark_->second == shape.FillColor) {
+    return;
+  }
+  last_mark_.emplace(*mark, shape.FillColor);
   SDL_SetRenderDrawColor(renderer_, (shape.FillColor >> 16) & 0xFF, (shape.FillColor >> 8) & 0xFF,
                          shape.FillColor & 0xFF, 128);
   SDL_RenderFillRectF(renderer_, &*mark);
@@ -124,12 +139,22 @@ void Drawing::Draw(const Playfield& field) {
   SDL_GetRendererOutputSize(renderer_, &client_width, &client_height);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
-  for (const Shape& food : field.Food) DrawShape(food, client_width, client_height);
-  for (const Shape& part : field.Worm) DrawShape(part, client_width, client_height);
+  frame_.clear();
+  for (const Shape& food : field.Food) PlaceShape(food, client_width, client_height);
+  for (const Shape& part : field.Worm) PlaceShape(part, client_width, client_height);
+  // Only what shows of each figure is copied.
+  overdraw_.FindShown(frame_, client_width, client_height);
+  for (const PlacedFigure& figure : frame_) {
+    if (figure.shown.w == 0) continue;
+    const SDL_Rect to{figure.place.x + figure.shown.x, figure.place.y + figure.shown.y, figure.shown.w,
+                      figure.shown.h};
+    SDL_RenderCopy(renderer_, figure.texture, &figure.shown, &to);
+  }
   DrawLabel(field.Foodnum, 0);
   DrawLabel(field.Worms, 1);
   DrawLabel(field.Parts, 2);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  last_mark_.reset();
   for (const Shape& food : field.Food) DrawEdgeMark(food, client_width, client_height);
   for (const Shape& part : field.Worm) DrawEdgeMark(part, client_width, client_height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "desktop/overdraw.h"
 #include "desktop/pause_overlay.h"
 #include "desktop/pixel_scale.h"
 #include "playfield/playfield.h"
@@ -30,8 +34,13 @@ class Drawing {
 
  private:
   using FigureKey = std::tuple<Figure, int, int, Color, Color>;
-  SDL_Texture* FigureTexture(const Shape& shape, int width, int height);
-  void DrawShape(const Shape& shape, int client_width, int client_height);
+  struct CachedFigure {
+    SDL_Texture* texture = nullptr;
+    FigureRows rows;
+  };
+  const CachedFigure* FigureTexture(const Shape& shape, int width, int height);
+  // Adds the shape to the frame's figures when any of it lies in the client area.
+  void PlaceShape(const Shape& shape, int client_width, int client_height);
   void DrawEdgeMark(const Shape& shape, int client_width, int client_height);
   void DrawLabel(const Label& label, int slot);
 
@@ -39,7 +48,12 @@ class Drawing {
   PixelScale scale_;
   int line_;  // outline width in pixels
   TTF_Font* font_ = nullptr;
-  std::map<FigureKey, SDL_Texture*> figures_;
+  std::map<FigureKey, CachedFigure> figures_;
+  const CachedFigure* last_figure_ = nullptr;  // parts are mostly alike: the last one looked up
+  FigureKey last_key_{};
+  std::vector<PlacedFigure> frame_;
+  std::optional<std::pair<SDL_FRect, Color>> last_mark_;  // the last edge mark of this frame
+  Overdraw overdraw_;
   struct LabelTexture {
     std::string caption;
     SDL_Texture* texture = nullptr;
