@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,10 +31,12 @@ class GameLoop {
            MessageBoxFunction show_box, Recorder& recorder)
       : field_(field),
         window_(window),
+        renderer_(renderer),
+        font_path_(FindSansSerifFont()),
         scale_(scale),
         platform_(window, scale, RecordedBeforeShown(std::move(show_box)), [this] { Draw(); }),
-        drawing_(renderer, FindSansSerifFont(), scale),
         recorder_(recorder) {
+    drawing_.emplace(renderer_, font_path_, scale_);
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
     recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
   }
@@ -133,12 +136,26 @@ class GameLoop {
     } else {
       scheduler_.Resume(now);
     }
-    drawing_.SetPaused(pause_.paused());
+    drawing_->SetPaused(pause_.paused());
     Draw();
+  }
+
+  // On Wayland the window can go to an output of another scale, and SDL only learns the scale of
+  // the output it is shown on once it is there: the drawing follows, so the picture fills the
+  // window at that output's pixels to the point. The size in twips stays.
+  void FollowOutputScale() {
+    if (!OnWayland()) return;
+    const PixelScale scale = ScaleForOutput(PixelsPerPoint(window_));
+    if (scale.twips_per_pixel == scale_.twips_per_pixel) return;
+    scale_ = scale;
+    platform_.SetScale(scale);
+    drawing_.emplace(renderer_, font_path_, scale);
+    drawing_->SetPaused(pause_.paused());
   }
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
   void Resized() {
+    FollowOutputScale();
     int width = 0;
     int height = 0;
     ClientPixels(window_, width, height);
@@ -153,15 +170,17 @@ class GameLoop {
   }
 
   void Draw() {
-    drawing_.Draw(field_);
+    drawing_->Draw(field_);
     PresentFrame(window_);
   }
 
   Playfield& field_;
   SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::string font_path_;
   PixelScale scale_;
   SdlPlatform platform_;
-  Drawing drawing_;
+  std::optional<Drawing> drawing_;  // made again when the scale changes
   TimerScheduler scheduler_;
   Pause pause_;
   std::optional<Controllers> controllers_;  // started with the sound, once the first frame is up

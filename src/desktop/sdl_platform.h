@@ -40,6 +40,9 @@ class SdlPlatform : public Platform {
   }
   // Called by the event loop whenever the window's client area changes size (in pixels).
   void ClientResized(int width, int height);
+  // Called by the event loop when the window has gone to an output of another scale, before
+  // ClientResized.
+  void SetScale(PixelScale scale) { scale_ = scale; }
 
  private:
   SDL_Window* window_;

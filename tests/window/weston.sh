@@ -34,10 +34,15 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-  # The output's size is in points: with WESTON_SCALE pixels to the point it fills the screen.
+  # One output of the screen's size in points, with WESTON_SCALE pixels to the point; or the
+  # outputs WESTON_OUTPUTS describes, as weston.ini sections, each an X window of its own.
   local scale=${WESTON_SCALE:-1}
-  weston --backend=x11-backend.so --use-pixman --width=$(( SCREEN_W / scale )) \
-    --height=$(( SCREEN_H / scale )) --scale="$scale" --socket="$WAYLAND_DISPLAY" \
+  local outputs=(--width=$(( SCREEN_W / scale )) --height=$(( SCREEN_H / scale )) --scale="$scale")
+  if [ -n "${WESTON_OUTPUTS:-}" ]; then
+    echo "$WESTON_OUTPUTS" >> "$WORK/weston.ini"
+    outputs=(--output-count="$(grep -c '^\[output\]' <<< "$WESTON_OUTPUTS")")
+  fi
+  weston --backend=x11-backend.so --use-pixman "${outputs[@]}" --socket="$WAYLAND_DISPLAY" \
     --config="$WORK/weston.ini" > "$WORK/weston.log" 2>&1 &
   WESTON_PID=$!
   weston_up() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && xwininfo -root -children | grep -q Weston; }
