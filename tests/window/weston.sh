@@ -93,11 +93,6 @@ find_wayland_window() {
   wait_until 30 drawn || fail "weston shows no game window with a worm"
 }
 
-# children_left: the processes whose parent is the game, one per line (none once it is gone).
-children_left() {
-  pgrep -P "$1" || true
-}
-
 # press_title_button FROM_RIGHT COLOUR: clicks the title bar button centred FROM_RIGHT px left of
 # the client area's right edge, as a player does: the pointer rests on it until it lights up in
 # COLOUR ("r,g,b"), nudged a pixel at each look, since the decorations light a button only
