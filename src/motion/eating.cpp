@@ -38,6 +38,8 @@ void PlaceBehind(Shape& part, const Shape& tail, const std::string& tail_heading
   }
 }
 
+constexpr int kWormsScanned = 4;
+
 class Eating {
  public:
   Eating(Playfield& field, Platform& platform)
@@ -51,6 +53,17 @@ class Eating {
     int visible = 0;
     for (int i = 0; i <= last_food_; ++i) visible += field_.Food[i].Visible ? 1 : 0;
     if (visible == 0) return;
+    // A few worms test every food directly: cheaper than filing the food.
+    if (last_worm < kWormsScanned) {
+      for (int w = 0; w <= last_worm; ++w) {
+        for (int i = 0; i <= last_food_; ++i) {
+          if (field_.Food[i].Visible && Overlaps(field_.Worm[field_.WormHead[w]], field_.Food[i])) {
+            Eat(w, i);
+          }
+        }
+      }
+      return;
+    }
     PlaceGrid foods;
     foods.File(field_.Food, last_food_, [&](int i) { return field_.Food[i].Visible; });
     // More worms than food: the heads that touch any food are found from the food's side first,
@@ -128,7 +141,8 @@ class Eating {
 
   // The highest-indexed part of every Tag.
   void FindTails() {
-    tails_.emplace();
+    const int worms = static_cast<int>(CounterValue(field_.Worms));
+    tails_.emplace(static_cast<TagId>(std::max(parts_, worms)) + 1);
     for (int p = 0; p <= parts_; ++p) tails_->Set(ids_.Of(field_.Worm[p].Tag), p);
   }
 

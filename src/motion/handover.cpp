@@ -2,6 +2,7 @@
 // part copies the heading its front neighbour moved in this tick, so a turn travels one part a tick.
 // The part in front is found for all parts in one pass upwards (the last part seen with each Tag),
 // and the heads are marked once, so the whole phase is linear in parts and worms.
+#include <algorithm>
 #include <vector>
 
 #include "motion/movement_tick.h"
@@ -20,7 +21,7 @@ void HandOverHeadings(Playfield& field) {
   // in_front[p]: the nearest lower-indexed part with p's Tag, or -1.
   std::vector<int> in_front(static_cast<std::size_t>(last_part) + 1, -1);
   TagIds ids;
-  TagSlots last_seen;
+  TagSlots last_seen(static_cast<TagId>(std::max(last_part, last_worm)) + 1);
   for (int p = 0; p <= last_part; ++p) {
     const TagId tag = ids.Of(field.Worm[p].Tag);
     in_front[p] = last_seen.Get(tag);

@@ -37,13 +37,13 @@ std::string TagIds::Text(TagId id) const {
 }
 
 int TagSlots::Get(TagId id) const {
-  if (id < kSmall) return small_[id];
+  if (id < small_.size()) return small_[id];
   const auto found = large_.find(id);
   return found == large_.end() ? -1 : found->second;
 }
 
 void TagSlots::Set(TagId id, int value) {
-  if (id < kSmall) {
+  if (id < small_.size()) {
     small_[id] = value;
   } else {
     large_[id] = value;

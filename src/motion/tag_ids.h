@@ -3,6 +3,7 @@
 // text gets a number of its own from 10^9 up, so two Tags are equal exactly when their ids are.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,11 +24,11 @@ class TagIds {
   std::vector<std::string> other_texts_;
 };
 
-// A slot of int for every id, -1 until set: a flat table for the ids of worm numbers, a hash
-// table for the rest.
+// A slot of int for every id, -1 until set: a flat table for the ids below `flat` (at most the
+// worm numbers), a hash table for the rest. A small board sizes the flat table to its counts.
 class TagSlots {
  public:
-  TagSlots() : small_(kSmall, -1) {}
+  explicit TagSlots(TagId flat = kSmall) : small_(std::min(flat, kSmall), -1) {}
   int Get(TagId id) const;
   void Set(TagId id, int value);
 
