@@ -1,4 +1,4 @@
-// squirmaloo-soak [--ticks N] [--seed S]: plays random valid games headless, one after another
+// playfield-soak [--ticks N] [--seed S]: plays random valid games headless, one after another
 // (random key releases, ticks, food ticks, resizes, shake and explosion events; a new game after
 // each end), and checks the playfield after every event: the tables match the counters, every
 // head names a part, the counters stay within their limits, every number is finite. In the
@@ -52,7 +52,7 @@ struct Where {
 };
 
 [[noreturn]] void Broken(const Where& where, const std::string& what) {
-  std::fprintf(stderr, "squirmaloo-soak: broken invariant: %s (seed %llu, game %llu, event %llu)\n",
+  std::fprintf(stderr, "playfield-soak: broken invariant: %s (seed %llu, game %llu, event %llu)\n",
                what.c_str(), static_cast<unsigned long long>(where.seed),
                static_cast<unsigned long long>(where.game), static_cast<unsigned long long>(where.event));
   std::exit(1);
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--seed") == 0) {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     } else {
-      std::fprintf(stderr, "usage: squirmaloo-soak [--ticks N] [--seed S]\n");
+      std::fprintf(stderr, "usage: playfield-soak [--ticks N] [--seed S]\n");
       return 2;
     }
   }
