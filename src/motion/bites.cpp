@@ -90,6 +90,8 @@ class Bites {
         BiteScanned(w);
       }
     }
+    // The caption of Worms and the Tags are written once, as the last split left them.
+    if (worms_ != last_worm) field_.Worms.Caption = NumberText(worms_);
     if (tags_) tags_->WriteBack(field_.Worm);
   }
 
@@ -126,11 +128,13 @@ class Bites {
   void Split(int bitten, int biter_worm) {
     platform_.PlaySound("split.wav");
     ++worms_;
-    field_.Worms.Caption = NumberText(worms_);
     field_.WormHead.resize(static_cast<std::size_t>(worms_) + 1);
     field_.WormHead[worms_] = static_cast<std::int16_t>(bitten);
 
-    if (!tags_) tags_.emplace(field_.Worm, last_part_);
+    if (!tags_) {
+      tags_.emplace(field_.Worm, last_part_);
+      field_.WormHead.reserve(static_cast<std::size_t>(kCounterLimit) + 1);
+    }
     tags_->Retag(bitten, static_cast<TagId>(worms_));
 
     const std::string heading = field_.PartDir[bitten];
@@ -144,7 +148,7 @@ class Bites {
   Playfield& field_;
   Platform& platform_;
   const int last_part_;
-  int worms_;  // the value of Worms, kept beside its caption
+  int worms_;  // the value of Worms: its caption is written at the end of the phase
   bool filed_ = false;
   PlaceGrid grid_;
   std::optional<TagGroups> tags_;  // made at the first split

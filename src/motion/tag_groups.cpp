@@ -4,9 +4,17 @@
 
 namespace squirmaloo {
 
+namespace {
+
+constexpr std::size_t kSplitsAtMost = 32767;  // one for every worm number
+
+}  // namespace
+
 TagGroups::TagGroups(const std::vector<Shape>& worm, int last_part)
     : original_(static_cast<std::size_t>(last_part) + 1),
       run_of_part_(static_cast<std::size_t>(last_part) + 1) {
+  // A run for every Tag and one more for every split a tick can make: reserved, not touched.
+  runs_.reserve(static_cast<std::size_t>(last_part) + 1 + kSplitsAtMost);
   std::vector<int> counts;
   for (int p = 0; p <= last_part; ++p) {
     const TagId id = ids_.Of(worm[p].Tag);
