@@ -55,7 +55,8 @@ start_game() {
 
 # Polls until the window shows the worm, so the first frame has been drawn.
 find_window() {
-  wait_until 30 sh -c "xdotool search --name '^${CAPTION}\$' > '$WORK/wid' 2>/dev/null" ||
+  # By the game's own process too: a window of a game that has just ended can outlive it briefly.
+  wait_until 30 sh -c "xdotool search --all --pid '$GAME_PID' --name '^${CAPTION}\$' > '$WORK/wid' 2>/dev/null" ||
     fail "no window named '$CAPTION'"
   WID=$(head -n 1 "$WORK/wid")
   drawn() { shot "$WORK/drawn.png"; read -r w _ _ _ <<< "$(pink_box "$WORK/drawn.png")"; [ "$w" -gt 0 ]; }
