@@ -98,5 +98,20 @@ TEST(WormsAtLimit, TwoStuckHeadsDoubleTheWormsUntilTheLimitThenBitesDoNothing) {
   }
 }
 
+// A run of millions in one tick: every worm number on one head, on 101 rotten foods. Every
+// play is counted, and the platform holds them as one run, so memory follows the state.
+TEST(WormsAtLimit, MillionsOfPlaysInOneTickAreHeldAsOneRun) {
+  Playfield field = StartUp();
+  testing::SetParts(field, {Part(1000, 1000, "0")}, {""});
+  testing::SetHeads(field, std::vector<std::int16_t>(32768, 0));
+  testing::SetFood(field, std::vector<Shape>(101, Food(1100, 1100, kMagenta)));
+  HeadlessPlatform platform;
+  MovementTick(field, platform);
+  ASSERT_EQ(platform.sounds.size(), 1u);
+  EXPECT_EQ(platform.sounds[0].file_name, "eat.wav");
+  EXPECT_EQ(platform.sounds[0].plays, 32768u * 101u);
+  EXPECT_TRUE(field.Shake.Enabled);
+}
+
 }  // namespace
 }  // namespace squirmaloo
