@@ -105,6 +105,15 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetParts(f, parts, std::vector<std::string>(parts.size(), "South"));
        },
        Ticks(4)},
+      {"ManyWormsOnAStackBiteMoreThanTheIndexFollowsJumpByJump",
+       [](Playfield& f) {
+         // The first head bites 699 parts, each of which jumps: the later heads look them up
+         // among the parts filed again.
+         std::vector<Shape> parts(700, Part(3000, 3000, "0"));
+         testing::SetParts(f, parts, std::vector<std::string>(parts.size(), "South"));
+         testing::SetHeads(f, {0, 1, 2, 3, 4, 5, 6, 7});
+       },
+       Ticks(2)},
       {"HeadCentreOnAnEdgeIsNoBite",
        [](Playfield& f) {
          // After one West step head 0 sits at 1595; its centre 1797.5 meets part 1's edges exactly.
@@ -234,6 +243,7 @@ TEST(CraftedBoard, TheQuirksHappen) {
   EXPECT_GE(count(sounds_of("TagNamesANumberASplitGivesOutLater"), "split.wav"), 1);
   EXPECT_GE(count(sounds_of("OneHeadOnTwoFoodsGrowsTwice"), "eat.wav"), 3);
   EXPECT_GE(count(sounds_of("StackOfOneWormSplitsAtEveryPart"), "split.wav"), 199);
+  EXPECT_GE(count(sounds_of("ManyWormsOnAStackBiteMoreThanTheIndexFollowsJumpByJump"), "split.wav"), 699);
   EXPECT_GE(count(sounds_of("WormsReachTheLimitInsideOneTick"), "split.wav"), 7);
   EXPECT_EQ(count(sounds_of("WormsAtTheLimitBiteNothing"), "split.wav"), 0);
 }
