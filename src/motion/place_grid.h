@@ -175,16 +175,16 @@ template <class Visit>
 void PlaceGrid::ForEachNear(const Extent& query, Visit&& visit) const {
   int x0, x1, y0, y1;
   CellRange(query, x0, x1, y0, y1);
+  // The cells of one row of the range hold their items side by side.
+  const bool any_moved = !moved_list_.empty();
   for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const int cell = y * columns_ + x;
-      for (int k = cell_start_[cell]; k < cell_start_[cell + 1]; ++k) {
-        if (!moved_[cell_items_[k]]) visit(cell_items_[k]);
-      }
+    const int end = cell_start_[y * columns_ + x1 + 1];
+    for (int k = cell_start_[y * columns_ + x0]; k < end; ++k) {
+      if (!any_moved || !moved_[cell_items_[k]]) visit(cell_items_[k]);
     }
   }
   for (int item : loose_) {
-    if (!moved_[item]) visit(item);
+    if (!any_moved || !moved_[item]) visit(item);
   }
   for (int item : moved_list_) visit(item);
 }
