@@ -9,9 +9,9 @@
 #include <memory>
 #include <random>
 
-#include "desktop/drawing.h"
-#include "desktop/font.h"
-#include "desktop/window.h"
+#include "desktop/drawing/drawing.h"
+#include "desktop/drawing/font.h"
+#include "desktop/window/window.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
 

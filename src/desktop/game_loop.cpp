@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "form_events.h"
-#include "desktop/controllers.h"
-#include "desktop/drawing.h"
-#include "desktop/font.h"
-#include "desktop/keys.h"
-#include "desktop/pause.h"
-#include "desktop/recorder.h"
+#include "desktop/input/controllers.h"
+#include "desktop/drawing/drawing.h"
+#include "desktop/drawing/font.h"
+#include "desktop/input/keys.h"
+#include "desktop/input/pause.h"
+#include "desktop/record/recorder.h"
 #include "desktop/sdl_platform.h"
-#include "desktop/wayland_frame.h"
-#include "desktop/window.h"
+#include "desktop/window/wayland_frame.h"
+#include "desktop/window/window.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/layout.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "desktop/message_box.h"
+#include "desktop/box/message_box.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "desktop/box_while_drawn.h"
-#include "desktop/window.h"
+#include "desktop/box/box_while_drawn.h"
+#include "desktop/window/window.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {

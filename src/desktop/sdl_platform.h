@@ -9,9 +9,9 @@
 
 #include "platform/platform.h"
 #include "platform/random_source.h"
-#include "desktop/message_box.h"
-#include "desktop/pixel_scale.h"
-#include "desktop/sound.h"
+#include "desktop/box/message_box.h"
+#include "desktop/window/pixel_scale.h"
+#include "desktop/sound/sound.h"
 
 namespace squirmaloo {
 

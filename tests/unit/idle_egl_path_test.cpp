@@ -1,6 +1,6 @@
 // Where the game finds its EGL that draws nothing: beside the executable (the build folder), else
 // in the installed library folder found from it; nowhere else, the working directory least of all.
-#include "desktop/idle_egl_hint.h"
+#include "desktop/window/idle_egl_hint.h"
 
 #include <gtest/gtest.h>
 

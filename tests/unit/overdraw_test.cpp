@@ -1,6 +1,6 @@
 // Frames drawn through Overdraw against the same frames with every figure copied whole, on SDL's
 // software renderer: the pixels must be the same, while the figures that do not show are left out.
-#include "desktop/overdraw.h"
+#include "desktop/drawing/overdraw.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "desktop/figure.h"
+#include "desktop/drawing/figure.h"
 
 namespace squirmaloo {
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/pixel_scale.h"
+#include "desktop/window/pixel_scale.h"
 
 #include <gtest/gtest.h>
 

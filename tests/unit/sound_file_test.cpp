@@ -1,6 +1,6 @@
 // What the sound loader may read: only a regular file of at most 64 MB, in full, and opening
 // never waits, whatever the name points at.
-#include "desktop/sound_file.h"
+#include "desktop/sound/sound_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 // The sound service on SDL's disk audio driver: every test plays into a raw file and reads back
 // what reached the output (signed 16-bit stereo samples).
-#include "desktop/sound.h"
+#include "desktop/sound/sound.h"
 
-#include "desktop/mix_headroom.h"
+#include "desktop/sound/mix_headroom.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

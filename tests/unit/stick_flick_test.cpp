@@ -1,4 +1,4 @@
-#include "desktop/stick_flick.h"
+#include "desktop/input/stick_flick.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop/game_loop.h"
-#include "desktop/message_box.h"
+#include "desktop/box/message_box.h"
 #include "playfield/layout.h"
 #include "replay/replay_error.h"
 #include "replay/state_json.h"

@@ -1,0 +1,68 @@
+// Draws the playfield into the window: food below worms, then the counter labels.
+// Each figure is drawn once (figure.h) into a cached texture and then copied, which keeps a frame
+// cheap however many parts there are.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "desktop/drawing/overdraw.h"
+#include "desktop/drawing/pause_overlay.h"
+#include "desktop/window/pixel_scale.h"
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+class Drawing {
+ public:
+  // Without a font the game still runs; the counters are then not drawn.
+  Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScale scale);
+  ~Drawing();
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  void Draw(const Playfield& field);
+  // While paused every frame is drawn under the pause overlay.
+  void SetPaused(bool paused) { paused_ = paused; }
+
+ private:
+  using FigureKey = std::tuple<Figure, int, int, Color, Color>;
+  struct CachedFigure {
+    SDL_Texture* texture = nullptr;
+    FigureRows rows;
+  };
+  const CachedFigure* FigureTexture(const Shape& shape, int width, int height);
+  // Adds the shape to the frame's figures when any of it lies in the client area.
+  void PlaceShape(const Shape& shape, int client_width, int client_height);
+  void DrawEdgeMark(const Shape& shape, int client_width, int client_height);
+  void DrawLabel(const Label& label, int slot);
+
+  SDL_Renderer* renderer_;
+  PixelScale scale_;
+  int line_;  // outline width in pixels
+  TTF_Font* font_ = nullptr;
+  std::map<FigureKey, CachedFigure> figures_;
+  const CachedFigure* last_figure_ = nullptr;  // parts are mostly alike: the last one looked up
+  FigureKey last_key_{};
+  std::vector<PlacedFigure> frame_;
+  std::optional<std::pair<SDL_FRect, Color>> last_mark_;  // the last edge mark of this frame
+  Overdraw overdraw_;
+  struct LabelTexture {
+    std::string caption;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  LabelTexture labels_[3];
+  PauseOverlay pause_overlay_;
+  bool paused_ = false;
+};
+
+}  // namespace squirmaloo

@@ -1,0 +1,187 @@
+#include "desktop/drawing/overdraw.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace squirmaloo {
+
+namespace {
+
+using Bits = std::uint64_t;
+
+// Bit i of a row is the pixel i; spans are [begin, end) with begin < end.
+Bits WordMask(int word, int begin, int end) {
+  Bits mask = ~Bits{0};
+  if (word == begin >> 6) mask &= ~Bits{0} << (begin & 63);
+  if (word == (end - 1) >> 6) mask &= ~Bits{0} >> (63 - ((end - 1) & 63));
+  return mask;
+}
+
+int FirstClear(const Bits* row, int begin, int end) {
+  for (int word = begin >> 6; word <= (end - 1) >> 6; ++word) {
+    const Bits clear = ~row[word] & WordMask(word, begin, end);
+    if (clear != 0) return word * 64 + __builtin_ctzll(clear);
+  }
+  return end;
+}
+
+int LastClear(const Bits* row, int begin, int end) {
+  for (int word = (end - 1) >> 6; word >= begin >> 6; --word) {
+    const Bits clear = ~row[word] & WordMask(word, begin, end);
+    if (clear != 0) return word * 64 + 63 - __builtin_clzll(clear);
+  }
+  return begin - 1;
+}
+
+void SetBits(Bits* row, int begin, int end) {
+  for (int word = begin >> 6; word <= (end - 1) >> 6; ++word) row[word] |= WordMask(word, begin, end);
+}
+
+// The spans of most figures fit one word read from any bit: the row's 64 pixels from `begin` on
+// (every row ends in a spare word, so the read never leaves it).
+Bits Window(const Bits* row, int begin) {
+  const int word = begin >> 6;
+  const int shift = begin & 63;
+  return shift == 0 ? row[word] : (row[word] >> shift) | (row[word + 1] << (64 - shift));
+}
+
+void SetWindow(Bits* row, int begin, Bits bits) {
+  const int word = begin >> 6;
+  const int shift = begin & 63;
+  row[word] |= bits << shift;
+  if (shift != 0) row[word + 1] |= bits >> (64 - shift);
+}
+
+Bits Lowest(int count) { return count >= 64 ? ~Bits{0} : (Bits{1} << count) - 1; }
+
+// The first and last pixel of [begin, end) not covered yet, or last < first when there is none.
+void ClearEnds(const Bits* row, int begin, int end, int& first, int& last) {
+  if (end - begin <= 64) {
+    const Bits clear = ~Window(row, begin) & Lowest(end - begin);
+    first = clear == 0 ? end : begin + __builtin_ctzll(clear);
+    last = clear == 0 ? begin - 1 : begin + 63 - __builtin_clzll(clear);
+    return;
+  }
+  first = FirstClear(row, begin, end);
+  last = first == end ? begin - 1 : LastClear(row, begin, end);
+}
+
+void Cover(Bits* row, int begin, int end) {
+  if (end - begin <= 64) {
+    SetWindow(row, begin, Lowest(end - begin));
+  } else {
+    SetBits(row, begin, end);
+  }
+}
+
+}  // namespace
+
+FigureRows RowsOf(SDL_Surface* figure) {
+  FigureRows result;
+  result.rows.resize(static_cast<std::size_t>(figure->h));
+  const SDL_PixelFormat* format = figure->format;
+  if (format->BytesPerPixel != 4 || SDL_LockSurface(figure) != 0) {
+    // Unknown pixels: the whole figure may show, and it covers nothing.
+    for (FigureRows::Row& row : result.rows) row.seen_end = figure->w;
+    return result;
+  }
+  for (int y = 0; y < figure->h; ++y) {
+    const auto* pixels =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(figure->pixels) + y * figure->pitch);
+    FigureRows::Row& row = result.rows[static_cast<std::size_t>(y)];
+    row.seen_begin = figure->w;
+    int run_begin = 0;
+    for (int x = 0; x <= figure->w; ++x) {
+      const Uint32 alpha =
+          x == figure->w ? 0 : format->Amask == 0 ? 255 : (pixels[x] & format->Amask) >> format->Ashift;
+      if (alpha != 0) {
+        row.seen_begin = std::min(row.seen_begin, x);
+        row.seen_end = x + 1;
+      }
+      if (alpha != 255) {
+        if (x - run_begin > row.opaque_end - row.opaque_begin) {
+          row.opaque_begin = run_begin;
+          row.opaque_end = x;
+        }
+        run_begin = x + 1;
+      }
+    }
+    if (row.seen_end == 0) row.seen_begin = 0;
+  }
+  SDL_UnlockSurface(figure);
+  return result;
+}
+
+bool Overdraw::FirstAtPlace(SDL_Texture* texture, int x, int y) {
+  std::uint64_t hash = reinterpret_cast<std::uintptr_t>(texture) ^
+                       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 |
+                        static_cast<std::uint32_t>(y));
+  hash *= 0x9E3779B97F4A7C15ULL;
+  const std::size_t mask = drawn_.size() - 1;
+  for (std::size_t slot = (hash ^ (hash >> 31)) & mask;; slot = (slot + 1) & mask) {
+    Slot& entry = drawn_[slot];
+    if (entry.frame != frame_) {
+      entry = Slot{texture, x, y, frame_};
+      return true;
+    }
+    if (entry.texture == texture && entry.x == x && entry.y == y) return false;
+  }
+}
+
+void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  words_ = (static_cast<std::size_t>(width) + 63) / 64 + 1;
+  covered_.assign(words_ * static_cast<std::size_t>(height), 0);
+  // At most one slot a figure, in a table at least twice that size.
+  std::size_t slots = 16;
+  while (slots < 2 * figures.size()) slots *= 2;
+  if (drawn_.size() < slots) drawn_.assign(slots, Slot{});
+  if (++frame_ == 0) {
+    drawn_.assign(drawn_.size(), Slot{});
+    frame_ = 1;
+  }
+
+  // From the topmost figure down: what a figure covers hides every figure drawn before it.
+  const PlacedFigure* above = nullptr;
+  for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure) {
+    figure->shown = SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect place = figure->place;
+    // Right under the same figure at the same place: nothing of it shows, and what it covers is
+    // covered already.
+    const bool same_as_above = above != nullptr && above->texture == figure->texture &&
+                               above->place.x == place.x && above->place.y == place.y;
+    above = &*figure;
+    if (same_as_above) continue;
+
+    int left = INT_MAX, right = -1, top = -1, bottom = -1;
+    const auto& rows = figure->rows->rows;
+    const int first = std::max(0, -place.y);
+    const int last = static_cast<int>(std::min<long long>(
+        static_cast<long long>(rows.size()), static_cast<long long>(height) - place.y));
+    for (int r = first; r < last; ++r) {
+      const FigureRows::Row& row = rows[static_cast<std::size_t>(r)];
+      Bits* bits = &covered_[static_cast<std::size_t>(place.y + r) * words_];
+      const int seen_begin = std::max(0, place.x + row.seen_begin);
+      const int seen_end = std::min(width, place.x + row.seen_end);
+      if (seen_begin >= seen_end) continue;
+      int first, last;
+      ClearEnds(bits, seen_begin, seen_end, first, last);
+      // All of the row covered: so is its opaque run, which lies inside it.
+      if (first > last) continue;
+      left = std::min(left, first);
+      right = std::max(right, last);
+      if (top < 0) top = place.y + r;
+      bottom = place.y + r;
+      const int opaque_begin = std::max(0, place.x + row.opaque_begin);
+      const int opaque_end = std::min(width, place.x + row.opaque_end);
+      if (opaque_begin < opaque_end) Cover(bits, opaque_begin, opaque_end);
+    }
+    if (right < 0) continue;
+    // The same figure drawn later at this very place.
+    if (!FirstAtPlace(figure->texture, place.x, place.y)) continue;
+    figure->shown = SDL_Rect{left - place.x, top - place.y, right - left + 1, bottom - top + 1};
+  }
+}
+
+}  // namespace squirmaloo

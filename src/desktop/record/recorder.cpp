@@ -1,0 +1,76 @@
+#include "desktop/record/recorder.h"
+
+#include <iostream>
+
+#include "desktop/record/atomic_file.h"
+
+namespace squirmaloo {
+
+namespace {
+
+constexpr std::uint64_t kSaveInterval = 1000;  // ms
+
+}  // namespace
+
+bool Recorder::Start(const std::string& path, const Playfield& field) {
+  path_ = path;
+  game_ = BeginRecording(field);
+  std::string error;
+  if (!ReplaceFile(path_, RecordedDocument(game_, field, false), error)) {
+    std::cerr << "squirmaloo: cannot record the game to " << path << ": " << error << '\n';
+    path_.clear();
+    return false;
+  }
+  return true;
+}
+
+void Recorder::Timer(std::size_t index) {
+  if (path_.empty()) return;
+  RecordTimer(game_, index);
+  unsaved_ = true;
+}
+
+void Recorder::KeyUp(std::int16_t key_code, std::int16_t shift) {
+  if (path_.empty()) return;
+  RecordKeyUp(game_, key_code, shift);
+  unsaved_ = true;
+}
+
+void Recorder::WindowSize(float width, float height) {
+  if (path_.empty()) return;
+  const std::size_t before = game_.event_count;
+  RecordWindowSize(game_, {width, height});
+  unsaved_ = unsaved_ || game_.event_count != before;
+}
+
+std::optional<std::uint64_t> Recorder::NextSave() const {
+  if (!unsaved_) return std::nullopt;
+  return last_save_ + kSaveInterval;
+}
+
+void Recorder::SaveIfDue(std::uint64_t now, const Playfield& field) {
+  if (!unsaved_ || now < last_save_ + kSaveInterval) return;
+  last_save_ = now;
+  Save(field, false);
+}
+
+void Recorder::Finish(const Playfield& field, bool ended) {
+  if (!path_.empty()) Save(field, ended);
+}
+
+bool Recorder::Save(const Playfield& field, bool ended) {
+  std::string error;
+  if (!ReplaceFile(path_, RecordedDocument(game_, field, ended), error)) {
+    // One line when writing starts to fail, not one a second; the game plays on.
+    if (!failing_) {
+      std::cerr << "squirmaloo: cannot record the game to " << path_ << ": " << error << '\n';
+    }
+    failing_ = true;
+    return false;
+  }
+  failing_ = false;
+  unsaved_ = false;
+  return true;
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,130 @@
+#include "desktop/sound/sound_bank.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "desktop/data_folder.h"
+
+namespace squirmaloo {
+
+namespace {
+
+// A play asked for while its file was still loading is started late only within this time; a
+// sound much later than its event would be heard as belonging to something else.
+constexpr std::chrono::milliseconds kLatestStart{250};
+
+}  // namespace
+
+SoundBank::SoundBank() {
+  worker_ = SDL_CreateThread(
+      [](void* bank) {
+        static_cast<SoundBank*>(bank)->Work();
+        return 0;
+      },
+      "sound loading", this);
+}
+
+SoundBank::~SoundBank() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  SDL_WaitThread(worker_, nullptr);
+  // Freeing a chunk stops every channel still playing it.
+  for (auto& [name, entry] : entries_) Mix_FreeChunk(entry.chunk);
+}
+
+void SoundBank::Queue(const std::string& file_name, Entry& entry) {
+  if (entry.queued || entry.chunk != nullptr) return;
+  entry.queued = true;
+  queue_.push_back(file_name);
+  wake_.notify_one();
+}
+
+void SoundBank::Load(const std::string& file_name) {
+  const std::lock_guard lock(mutex_);
+  Queue(file_name, entries_[file_name]);
+}
+
+void SoundBank::Play(const std::string& file_name, int channel) {
+  const std::lock_guard lock(mutex_);
+  Entry& entry = entries_[file_name];
+  if (entry.chunk != nullptr) {
+    // Playing on the file's own channel cuts off its previous play and starts again.
+    Mix_PlayChannel(channel, entry.chunk, 0);
+    return;
+  }
+  entry.pending = PendingPlay{channel, Clock::now()};
+  // A file that failed is only looked at again (its stamp compared), not read, unless it changed.
+  Queue(file_name, entry);
+}
+
+void SoundBank::WaitUntilIdle() {
+  if (worker_ == nullptr) return;  // no thread, no loading: every play stays silent
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+std::size_t SoundBank::attempts() {
+  const std::lock_guard lock(mutex_);
+  return attempts_;
+}
+
+void SoundBank::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const std::string file_name = queue_.front();
+    queue_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    LoadNow(file_name);
+    lock.lock();
+    busy_ = false;
+    if (queue_.empty()) idle_.notify_all();
+  }
+}
+
+// Runs on the loading thread, without the lock while it reads and decodes.
+void SoundBank::LoadNow(const std::string& file_name) {
+  const std::string path = DataFilePath(file_name);
+  std::optional<FileStamp> failed;
+  {
+    const std::lock_guard lock(mutex_);
+    failed = entries_[file_name].failed;
+  }
+  Mix_Chunk* chunk = nullptr;
+  FileStamp stamp;
+  const bool unchanged = failed && StampOf(path) == *failed;
+  if (unchanged) {
+    stamp = *failed;
+  } else {
+    const SoundFileBytes read = ReadSoundFile(path);
+    stamp = read.stamp;
+    if (read.bytes) {
+      SDL_RWops* source = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
+      if (source != nullptr) chunk = Mix_LoadWAV_RW(source, 1);
+    }
+  }
+
+  const std::lock_guard lock(mutex_);
+  if (!unchanged) ++attempts_;
+  Entry& entry = entries_[file_name];
+  entry.queued = false;
+  std::optional<PendingPlay> pending;
+  std::swap(pending, entry.pending);
+  if (chunk == nullptr) {
+    entry.failed = stamp;
+    return;
+  }
+  entry.chunk = chunk;
+  entry.failed.reset();
+  if (pending && !stopping_ && Clock::now() - pending->asked <= kLatestStart) {
+    Mix_PlayChannel(pending->channel, chunk, 0);
+  }
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,51 @@
+#include "desktop/window/pixel_scale.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "desktop/window/x_resources.h"
+
+namespace squirmaloo {
+
+namespace {
+
+constexpr double kBaseDpi = 96;
+// Beyond these a value is a typing slip, not a screen: the game would not fit or not be seen.
+constexpr double kLeastDpi = 48;
+constexpr double kMostDpi = 960;
+
+bool Sensible(double dpi) { return std::isfinite(dpi) && dpi >= kLeastDpi && dpi <= kMostDpi; }
+
+}  // namespace
+
+int PixelScale::Edge(double twips) const {
+  // floor(x + 0.5), not lround: the same rounding on both sides of zero, so a shape moved by a
+  // whole number of pixels keeps its pixel size.
+  return static_cast<int>(std::floor(twips / twips_per_pixel + 0.5));
+}
+
+PixelRect ToPixels(const PixelScale& scale, double left, double top, double width, double height) {
+  const int x = scale.Edge(left);
+  const int y = scale.Edge(top);
+  return PixelRect{x, y, scale.Edge(left + width) - x, scale.Edge(top + height) - y};
+}
+
+double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale) {
+  if (xft_dpi && Sensible(*xft_dpi)) return *xft_dpi;
+  if (gdk_scale != nullptr && *gdk_scale != '\0') {
+    char* end = nullptr;
+    const long factor = std::strtol(gdk_scale, &end, 10);
+    if (*end == '\0' && factor >= 1 && Sensible(kBaseDpi * static_cast<double>(factor))) {
+      return kBaseDpi * static_cast<double>(factor);
+    }
+  }
+  return kBaseDpi;
+}
+
+PixelScale ScaleForDpi(double dpi) { return PixelScale{1440 / dpi}; }
+
+PixelScale ScaleForOutput(int pixels_per_point) { return ScaleForDpi(kBaseDpi * pixels_per_point); }
+
+PixelScale ScreenScale() { return ScaleForDpi(ChooseDpi(XftDpi(), std::getenv("GDK_SCALE"))); }
+
+}  // namespace squirmaloo

@@ -1,0 +1,220 @@
+#include "desktop/window/wayland_frame.h"
+
+#include <SDL_syswm.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace squirmaloo {
+
+namespace {
+
+constexpr const char* kFrameKey = "squirmaloo-wayland-frame";
+constexpr int kBytesPerPixel = 4;
+// Two buffers take turns; a third or fourth only while the compositor holds on to both.
+constexpr std::size_t kMostBuffers = 4;
+
+struct ShmBuffer {
+  wl_buffer* buffer = nullptr;
+  void* pixels = nullptr;
+  std::size_t bytes = 0;
+  int width = 0;
+  int height = 0;
+  bool busy = false;  // attached and not yet released by the compositor
+
+  ~ShmBuffer() {
+    if (buffer != nullptr) wl_buffer_destroy(buffer);
+    if (pixels != nullptr) munmap(pixels, bytes);
+  }
+};
+
+struct Frame {
+  SDL_Window* window = nullptr;
+  wl_display* display = nullptr;
+  wl_surface* surface = nullptr;
+  // Our own queue, so the buffers' events are dispatched here and never inside SDL.
+  wl_event_queue* queue = nullptr;
+  wl_registry* registry = nullptr;
+  wl_shm* shm = nullptr;
+  // A software renderer needs a surface to be made for; it draws only into `target`.
+  SDL_Surface* unused_canvas = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;
+  std::vector<std::unique_ptr<ShmBuffer>> buffers;  // listeners hold their addresses
+
+  ~Frame() {
+    buffers.clear();
+    if (shm != nullptr) wl_shm_destroy(shm);
+    if (registry != nullptr) wl_registry_destroy(registry);
+    if (queue != nullptr) wl_event_queue_destroy(queue);
+    if (unused_canvas != nullptr) SDL_FreeSurface(unused_canvas);
+  }
+};
+
+void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+            std::uint32_t /*version*/) {
+  auto* frame = static_cast<Frame*>(data);
+  if (frame->shm == nullptr && std::strcmp(interface, wl_shm_interface.name) == 0) {
+    frame->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+  }
+}
+void GlobalRemoved(void*, wl_registry*, std::uint32_t) {}
+constexpr wl_registry_listener kRegistryListener{Global, GlobalRemoved};
+
+void Released(void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->busy = false; }
+constexpr wl_buffer_listener kBufferListener{Released};
+
+std::unique_ptr<ShmBuffer> NewBuffer(wl_shm* shm, int width, int height) {
+  auto made = std::make_unique<ShmBuffer>();
+  made->width = width;
+  made->height = height;
+  made->bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
+  const int fd = memfd_create("squirmaloo-frame", MFD_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (ftruncate(fd, static_cast<off_t>(made->bytes)) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  void* pixels = mmap(nullptr, made->bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (pixels == MAP_FAILED) {
+    close(fd);
+    return nullptr;
+  }
+  made->pixels = pixels;
+  wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(made->bytes));
+  made->buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * kBytesPerPixel,
+                                           WL_SHM_FORMAT_XRGB8888);
+  wl_shm_pool_destroy(pool);
+  close(fd);
+  wl_buffer_add_listener(made->buffer, &kBufferListener, made.get());
+  return made;
+}
+
+// A buffer of the frame's size the compositor does not hold, made if need be. nullptr if the
+// compositor still holds every buffer after one round trip, or the connection is gone: that
+// frame is skipped rather than the game held up.
+ShmBuffer* FreeBuffer(Frame& frame, int width, int height) {
+  wl_display_dispatch_queue_pending(frame.display, frame.queue);
+  for (int tries = 0; tries < 2; ++tries) {
+    // Buffers of an older size are of no more use once released.
+    std::erase_if(frame.buffers, [&](const std::unique_ptr<ShmBuffer>& buffer) {
+      return !buffer->busy && (buffer->width != width || buffer->height != height);
+    });
+    for (const auto& buffer : frame.buffers) {
+      if (!buffer->busy) return buffer.get();
+    }
+    if (frame.buffers.size() < kMostBuffers) {
+      auto made = NewBuffer(frame.shm, width, height);
+      if (made == nullptr) return nullptr;
+      frame.buffers.push_back(std::move(made));
+      return frame.buffers.back().get();
+    }
+    if (wl_display_roundtrip_queue(frame.display, frame.queue) < 0) return nullptr;
+  }
+  return nullptr;
+}
+
+// The render target follows the window's size, so the drawing always fills the window.
+bool FitTarget(Frame& frame) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSizeInPixels(frame.window, &width, &height);
+  if (width < 1 || height < 1) return false;
+  int target_width = 0;
+  int target_height = 0;
+  if (frame.target != nullptr &&
+      SDL_QueryTexture(frame.target, nullptr, nullptr, &target_width, &target_height) == 0 &&
+      target_width == width && target_height == height) {
+    return true;
+  }
+  SDL_Texture* target = SDL_CreateTexture(frame.renderer, SDL_PIXELFORMAT_XRGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  if (target == nullptr || SDL_SetRenderTarget(frame.renderer, target) != 0) {
+    if (target != nullptr) SDL_DestroyTexture(target);
+    return false;
+  }
+  if (frame.target != nullptr) SDL_DestroyTexture(frame.target);
+  frame.target = target;
+  return true;
+}
+
+// Runs as SDL queues the event, before the game loop handles it and draws at the new size.
+int WatchResize(void* data, SDL_Event* event) {
+  auto* frame = static_cast<Frame*>(data);
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      event->window.windowID == SDL_GetWindowID(frame->window)) {
+    FitTarget(*frame);
+  }
+  return 1;
+}
+
+Frame* FrameOf(SDL_Window* window) {
+  return static_cast<Frame*>(SDL_GetWindowData(window, kFrameKey));
+}
+
+}  // namespace
+
+SDL_Renderer* OpenWaylandFrame(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+  auto frame = std::make_unique<Frame>();
+  frame->window = window;
+  frame->display = info.info.wl.display;
+  frame->surface = info.info.wl.surface;
+  frame->queue = wl_display_create_queue(frame->display);
+  auto* display = static_cast<wl_display*>(wl_proxy_create_wrapper(frame->display));
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(display), frame->queue);
+  frame->registry = wl_display_get_registry(display);
+  wl_proxy_wrapper_destroy(display);
+  wl_registry_add_listener(frame->registry, &kRegistryListener, frame.get());
+  wl_display_roundtrip_queue(frame->display, frame->queue);
+  if (frame->shm == nullptr) {
+    SDL_SetError("the compositor offers no shared memory");
+    return nullptr;
+  }
+  frame->unused_canvas = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (frame->unused_canvas == nullptr) return nullptr;
+  frame->renderer = SDL_CreateSoftwareRenderer(frame->unused_canvas);
+  if (frame->renderer == nullptr) return nullptr;
+  if (!FitTarget(*frame)) {
+    SDL_DestroyRenderer(frame->renderer);
+    return nullptr;
+  }
+  SDL_AddEventWatch(WatchResize, frame.get());
+  SDL_Renderer* renderer = frame->renderer;
+  SDL_SetWindowData(window, kFrameKey, frame.release());
+  return renderer;
+}
+
+void CloseWaylandFrame(SDL_Window* window) {
+  std::unique_ptr<Frame> frame(FrameOf(window));
+  if (frame == nullptr) return;
+  SDL_SetWindowData(window, kFrameKey, nullptr);
+  SDL_DelEventWatch(WatchResize, frame.get());
+}
+
+void PresentFrame(SDL_Window* window) {
+  Frame* frame = FrameOf(window);
+  if (frame == nullptr || frame->target == nullptr) return;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(frame->target, nullptr, nullptr, &width, &height);
+  ShmBuffer* buffer = FreeBuffer(*frame, width, height);
+  if (buffer == nullptr) return;
+  if (SDL_RenderReadPixels(frame->renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, buffer->pixels,
+                           width * kBytesPerPixel) != 0) {
+    return;
+  }
+  wl_surface_attach(frame->surface, buffer->buffer, 0, 0);
+  wl_surface_damage(frame->surface, 0, 0, width, height);
+  wl_surface_commit(frame->surface);
+  buffer->busy = true;
+  wl_display_flush(frame->display);
+}
+
+}  // namespace squirmaloo

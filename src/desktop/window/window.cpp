@@ -1,0 +1,146 @@
+#include "desktop/window/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "desktop/drawing/figure.h"
+#include "desktop/window/idle_egl_hint.h"
+#include "desktop/window/wayland_frame.h"
+#include "desktop/window/x_display.h"
+#include "playfield/layout.h"
+
+namespace squirmaloo {
+
+namespace {
+
+bool Fail(const char* what) {
+  std::fprintf(stderr, "squirmaloo: %s: %s\n", what, SDL_GetError());
+  return false;
+}
+
+// Asking SDL with no display at all lets the display libraries print their own complaints; the
+// player gets one clear line instead.
+bool DisplayNamed() {
+  return std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("DISPLAY") != nullptr ||
+         std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// With no display SDL quietly falls back to a driver that shows nothing; unless the player asked
+// for such a driver, that is no window at all.
+bool HasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// The desktop matches the window to squirmaloo.desktop by its X11 WM_CLASS and its Wayland
+// app_id, whatever the program's file is called. SDL reads these two from the environment only,
+// when its video starts. The application name is what sound mixers and idle inhibitors show.
+void NameForDesktop() {
+  setenv("SDL_VIDEO_X11_WMCLASS", "squirmaloo", 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "squirmaloo", 1);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Squirmaloo");
+}
+
+// With only DISPLAY named, SDL would try every other driver too, and then say just that there is
+// no video device; the player learns which display failed and why instead.
+bool XDisplayFails() {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    return false;
+  }
+  const auto problem = XDisplayProblem(name);
+  if (!problem) return false;
+  std::fprintf(stderr, "squirmaloo: cannot open a window: cannot open display \"%s\": %s\n", name,
+               problem->c_str());
+  return true;
+}
+
+// Rounded up, so the client gets at least the pixels asked for.
+int PointsFor(SDL_Window* window, int pixels) {
+  const int per_point = PixelsPerPoint(window);
+  return (pixels + per_point - 1) / per_point;
+}
+
+bool NoDisplay() {
+  std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
+  return false;
+}
+
+}  // namespace
+
+bool OnWayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "wayland") == 0;
+}
+
+GameWindow::~GameWindow() {
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) CloseWaylandFrame(window);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
+}
+
+// Rounded up, so the client never holds less than the least size in twips.
+int MinClientPixelsWide(const PixelScale& scale) {
+  return static_cast<int>(std::ceil(kMinClientWidth / scale.twips_per_pixel));
+}
+int MinClientPixelsHigh(const PixelScale& scale) {
+  return static_cast<int>(std::ceil(kMinClientHeight / scale.twips_per_pixel));
+}
+
+int PixelsPerPoint(SDL_Window* window) {
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window, &points, nullptr);
+  SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+  return points > 0 ? std::max(1, static_cast<int>(std::lround(double(pixels) / points))) : 1;
+}
+
+void ClientPixels(SDL_Window* window, int& width, int& height) {
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+}
+
+void SetClientPixels(SDL_Window* window, int width, int height) {
+  SDL_SetWindowSize(window, PointsFor(window, width), PointsFor(window, height));
+}
+
+bool OpenGameWindow(GameWindow& opened) {
+  // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
+  // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
+  // compositor without one (wayland_frame.h).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  NameForDesktop();
+  if (!DisplayNamed()) return NoDisplay();
+  if (XDisplayFails()) return false;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
+  if (!HasDisplay()) return NoDisplay();
+  // On Wayland the compositor scales for the screen: the window is asked for in points, at its
+  // size at 96 dpi, and drawn with as many pixels to the point as the compositor's output has.
+  // The X resources and GDK_SCALE are the X11 desktop's way of saying the same.
+  const bool wayland = OnWayland();
+  opened.scale = wayland ? PixelScale{} : ScreenScale();
+  if (wayland) UseIdleEgl();
+  opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   opened.scale.Edge(kClientWidth),
+                                   opened.scale.Edge(kClientHeight),
+                                   SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
+  if (opened.window == nullptr) return Fail("cannot open a window");
+  if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
+  if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
+    SDL_SetWindowIcon(opened.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  opened.renderer = wayland ? OpenWaylandFrame(opened.window)
+                                : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
+  if (opened.renderer == nullptr) return Fail("cannot draw into the window");
+  SDL_SetWindowMinimumSize(opened.window, PointsFor(opened.window, MinClientPixelsWide(opened.scale)),
+                           PointsFor(opened.window, MinClientPixelsHigh(opened.scale)));
+  return true;
+}
+
+}  // namespace squirmaloo
