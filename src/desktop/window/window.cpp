@@ -10,6 +10,7 @@
 #include "desktop/window/idle_egl_hint.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/x_display.h"
+#include "desktop/window/x_errors.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
@@ -125,6 +126,7 @@ bool OpenGameWindow(GameWindow& opened) {
   const bool wayland = OnWayland();
   opened.scale = wayland ? PixelScale{} : ScreenScale();
   if (wayland) UseIdleEgl();
+  else LetGoneWindowsPass();
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    opened.scale.Edge(kClientWidth),
                                    opened.scale.Edge(kClientHeight),
