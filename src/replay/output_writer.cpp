@@ -25,7 +25,14 @@ bool IsPlain(std::string_view text) {
 
 // nlohmann's own escaping, invalid UTF-8 replaced, as the driver has always printed text.
 std::string Quoted(std::string_view text) {
-  if (IsPlain(text)) return "\"" + std::string(text) + "\"";
+  if (IsPlain(text)) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+  }
   return nlohmann::ordered_json(std::string(text))
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
