@@ -188,10 +188,12 @@ void PlayGame(std::mt19937_64& dice, Where where, Figures& figures, std::uint64_
 int main(int argc, char** argv) {
   std::uint64_t ticks = 100000;
   std::uint64_t seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--ticks") == 0) {
+  // Options come in pairs; a lone one is as wrong as an unknown one.
+  for (int i = 1; i < argc; i += 2) {
+    const bool has_value = i + 1 < argc;
+    if (has_value && std::strcmp(argv[i], "--ticks") == 0) {
       ticks = std::strtoull(argv[i + 1], nullptr, 10);
-    } else if (std::strcmp(argv[i], "--seed") == 0) {
+    } else if (has_value && std::strcmp(argv[i], "--seed") == 0) {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     } else {
       std::fprintf(stderr, "usage: playfield-soak [--ticks N] [--seed S]\n");
