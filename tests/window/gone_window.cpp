@@ -1,6 +1,8 @@
-// gone-window send|raise|free-pixmap: the X error handler the game installs, after SDL has
-// started. "send" sends an event to a window that is gone, as SDL's wake-up can at the game's
-// end; "raise" raises it, as the game does to the game-over box: the program goes on and exits 0.
+// gone-window send|raise|free-pixmap: SDL's video started as the game starts it, then one
+// request on a connection of its own, once while SDL runs and once after SDL has quit (SDL puts
+// back the handler it found, and reads its second connection's last errors only then). "send"
+// sends an event to a window that is gone, as SDL's wake-up can at the game's end; "raise"
+// raises it, as the game does to the game-over box: the program goes on and exits 0.
 // "free-pixmap" frees a pixmap that never was: any other error still ends the program as before.
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -10,15 +12,13 @@
 
 #include "desktop/window/x_errors.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 3;
-  squirmaloo::LetGoneWindowsPass();
+namespace {
+
+void RequestAboutAGoneWindow(const std::string& what) {
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return 3;
+  if (display == nullptr) return;
   const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
   XDestroyWindow(display, gone);
-  const std::string what = argv[1];
   if (what == "send") {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -30,9 +30,19 @@ int main(int argc, char** argv) {
   } else {
     XFreePixmap(display, gone);
   }
-  XSync(display, False);
+  // The error is read here, as it is when a connection is closed with it still pending.
   XCloseDisplay(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  if (!squirmaloo::StartVideoLettingGoneWindowsPass()) return 3;
+  RequestAboutAGoneWindow(argv[1]);
+  std::puts("went on while SDL ran");
   SDL_Quit();
-  std::puts("went on");
+  RequestAboutAGoneWindow(argv[1]);
+  std::puts("went on after SDL quit");
   return 0;
 }

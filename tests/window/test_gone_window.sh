@@ -1,13 +1,14 @@
 # A request about a window already gone (SDL's wake-up racing the window's end, the game-over box
 # closing while the game raises it) does not turn a clean close into exit status 1; any other X
-# error still ends the program with Xlib's message.
+# error still ends the program with Xlib's message. Both hold after SDL has quit as well, when
+# its second connection's last errors are read.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
 for request in send raise; do
   status=0
   "$GONE_WINDOW" "$request" > "$WORK/out" 2> "$WORK/err" || status=$?
-  [ "$status" = 0 ] && [ "$(cat "$WORK/out")" = "went on" ] ||
+  [ "$status" = 0 ] && [ "$(tail -n 1 "$WORK/out")" = "went on after SDL quit" ] ||
     fail "$request to a gone window ended the program ($status): $(cat "$WORK/err")"
 done
 

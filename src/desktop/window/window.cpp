@@ -118,7 +118,7 @@ bool OpenGameWindow(GameWindow& opened) {
   NameForDesktop();
   if (!DisplayNamed()) return NoDisplay();
   if (XDisplayFails()) return false;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot open a window");
+  if (!StartVideoLettingGoneWindowsPass()) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
   // On Wayland the compositor scales for the screen: the window is asked for in points, at its
   // size at 96 dpi, and drawn with as many pixels to the point as the compositor's output has.
@@ -126,7 +126,6 @@ bool OpenGameWindow(GameWindow& opened) {
   const bool wayland = OnWayland();
   opened.scale = wayland ? PixelScale{} : ScreenScale();
   if (wayland) UseIdleEgl();
-  else LetGoneWindowsPass();
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    opened.scale.Edge(kClientWidth),
                                    opened.scale.Edge(kClientHeight),

@@ -1,5 +1,6 @@
 #include "desktop/window/x_errors.h"
 
+#include <SDL.h>
 #include <X11/Xlib.h>
 
 namespace squirmaloo {
@@ -15,9 +16,11 @@ int LetGoneWindowPass(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void LetGoneWindowsPass() {
-  if (previous_handler != nullptr) return;
-  previous_handler = XSetErrorHandler(LetGoneWindowPass);
+bool StartVideoLettingGoneWindowsPass() {
+  // Xlib keeps one handler for the whole process, SDL's connections included; setting it needs
+  // no display, so it is harmless on Wayland.
+  if (previous_handler == nullptr) previous_handler = XSetErrorHandler(LetGoneWindowPass);
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 }  // namespace squirmaloo

@@ -7,8 +7,10 @@
 
 namespace squirmaloo {
 
-// Installs the handler; every other X error still goes to the handler there was before.
-// Called once SDL's X11 video has started.
-void LetGoneWindowsPass();
+// SDL_Init(SDL_INIT_VIDEO), with BadWindow let pass from before SDL starts until the program
+// ends; every other X error still goes to Xlib's default handler. The order matters: when SDL
+// quits it puts back the handler it found at its start, and only then closes its second
+// connection, where a late BadWindow of its wake-up is read.
+bool StartVideoLettingGoneWindowsPass();
 
 }  // namespace squirmaloo
