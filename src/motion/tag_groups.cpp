@@ -38,6 +38,18 @@ TagGroups::TagGroups(const std::vector<Shape>& worm, int last_part)
   for (int p = 0; p <= last_part; ++p) members_[runs_[run_of_part_[p]].end++] = p;
 }
 
+void TagGroups::Pack() {
+  std::vector<int> packed;
+  packed.reserve(original_.size());
+  for (Run& run : runs_) {
+    const int begin = static_cast<int>(packed.size());
+    packed.insert(packed.end(), members_.begin() + run.begin, members_.begin() + run.end);
+    run.begin = begin;
+    run.end = static_cast<int>(packed.size());
+  }
+  members_.swap(packed);
+}
+
 void TagGroups::Relabel(int begin, int end, int run) {
   for (int k = begin; k < end; ++k) run_of_part_[members_[k]] = run;
 }
@@ -52,16 +64,20 @@ void TagGroups::Retag(int part, TagId to) {
 
   const int joined = run_of_tag_.Get(to);
   if (joined >= 0 && runs_[joined].begin != runs_[joined].end) {
-    // A Tag that already names parts: the tail merges into that group, in a fresh run.
+    // A Tag that already names parts: the tail merges into that group, in a fresh run at the
+    // end of the members.
     const Run other = runs_[joined];
-    std::vector<int> merged(static_cast<std::size_t>(cut.end - middle + other.end - other.begin));
+    const std::size_t begin = members_.size();
+    members_.resize(begin + static_cast<std::size_t>(cut.end - middle + other.end - other.begin));
     std::merge(members_.begin() + middle, members_.begin() + cut.end,
-               members_.begin() + other.begin, members_.begin() + other.end, merged.begin());
-    const int begin = static_cast<int>(members_.size());
-    members_.insert(members_.end(), merged.begin(), merged.end());
-    runs_[joined] = {begin, static_cast<int>(members_.size()), to};
+               members_.begin() + other.begin, members_.begin() + other.end,
+               members_.begin() + static_cast<std::ptrdiff_t>(begin));
+    runs_[joined] = {static_cast<int>(begin), static_cast<int>(members_.size()), to};
     Relabel(middle, cut.end, joined);
     runs_[run].end = middle;
+    // A chain of merges would leave ever more dead space behind: packed again once it
+    // outgrows the parts, so memory stays within a few times the board.
+    if (members_.size() > 3 * original_.size()) Pack();
     return;
   }
 

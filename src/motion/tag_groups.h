@@ -20,6 +20,8 @@ class TagGroups {
   void Retag(int part, TagId to);
   // Writes the Tags that changed into the parts.
   void WriteBack(std::vector<Shape>& worm) const;
+  // The part numbers held, dead space included: the live ones are one per part.
+  std::size_t StoredMembers() const { return members_.size(); }
 
  private:
   struct Run {
@@ -28,6 +30,7 @@ class TagGroups {
     TagId tag;
   };
   void Relabel(int begin, int end, int run);
+  void Pack();
 
   TagIds ids_;
   std::vector<TagId> original_;
