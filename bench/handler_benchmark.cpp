@@ -137,6 +137,17 @@ int RegisterPairs() {
   }
   Pair("MovementTick/32768parts/16384TwoPartWorms", [] { return Spread(32768, 16384, 1000, true); },
        &literal::MovementTick, &MovementTick, true);
+  // The same with each worm's head its second part: no head at an index a sample of every
+  // part would look at.
+  Pair("MovementTick/32768parts/16384TwoPartWormsHeadsAtOddIndices",
+       [] {
+         Board board = Spread(32768, 16384, 1000, true);
+         for (std::size_t w = 0; w < board.field.WormHead.size(); ++w) {
+           board.field.WormHead[w] = static_cast<std::int16_t>(2 * w + 1);
+         }
+         return board;
+       },
+       &literal::MovementTick, &MovementTick, true);
   // A billion bites, all at the limit of Worms.
   Pair("MovementTick/32768OnePartWormsOnOneSpot", [] { return Stacked(32768, 32768); },
        &literal::MovementTick, &MovementTick, true);

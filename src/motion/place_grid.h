@@ -103,12 +103,15 @@ void PlaceGrid::File(const std::vector<Shape>& shapes, int last, Keep&& keep) {
   moved_list_.clear();
   loose_.clear();
 
-  // The cell side: a power of two at least as large as most shapes, from a sample.
+  // The cell side: a power of two at least as large as most shapes, from a sample of the
+  // shapes kept (a sample of all of them could miss every head among the parts).
+  int kept = 0;
+  for (int i = 0; i < count; ++i) kept += keep(i) ? 1 : 0;
   std::vector<double> spans;
   std::vector<double> xs, ys;
-  const int step = std::max(1, count / 256);
-  for (int i = 0; i < count; i += step) {
-    if (!keep(i)) continue;
+  const int step = std::max(1, kept / 256);
+  for (int i = 0, seen = 0; i < count; ++i) {
+    if (!keep(i) || seen++ % step != 0) continue;
     const Extent e = ExtentOf(shapes[i]);
     const double span = std::max(double{e.right} - e.left, double{e.bottom} - e.top);
     if (!(span - span == 0)) continue;  // an infinite side: the shape goes to the loose list
