@@ -8,8 +8,8 @@ namespace squirmaloo {
 
 namespace {
 
-// An offset in [-10, 10) twips, not rounded to whole twips: the sum is formed in double and
-// rounded once to single precision.
+// The value moved by an offset in [-10, 10) twips, not rounded to whole twips: the sum is
+// formed in double and rounded once to single precision.
 float Jitter(float value, Platform& platform) {
   const double r = platform.Random();
   return Stored(r * 20 + value - 10);

@@ -74,8 +74,8 @@ class Eating {
     std::vector<int> touched;
     for (int w = 0; w <= last_worm; ++w) {
       if (from_food && !touching[field_.WormHead[w]]) continue;
-      // A copy: growth adds parts, which may move the array.
-      const Shape head = field_.Worm[field_.WormHead[w]];
+      // Growth adds parts and may move the array, but only after the look-up.
+      const Shape& head = field_.Worm[field_.WormHead[w]];
       touched.clear();
       foods.ForEachNear(ExtentOf(head), [&](int i) {
         if (Overlaps(head, field_.Food[i])) touched.push_back(i);

@@ -25,7 +25,7 @@ class TimerScheduler {
   std::optional<std::size_t> Due(std::uint64_t now) const;
   // Records that timer `index` fired and its handler returned at `now`.
   void Fired(std::size_t index, std::uint64_t now);
-  // When the next timer is due, or nothing when every timer is off.
+  // When the next timer is due, or nothing when every timer is off or the clock is paused.
   std::optional<std::uint64_t> NextDue() const;
 
   // Stops the clock at `now` for every timer; pausing twice is one pause.
