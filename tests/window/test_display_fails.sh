@@ -1,5 +1,6 @@
 # DISPLAY set, but the display cannot be opened: exit 1 and one line on stderr that names the
-# display and says why (no server there, a refusal by the server, an unknown host, a bad name).
+# display and says why (no server there, a refusal by the server, an unknown host, a bad name,
+# a display number too long to name a port or a socket).
 source "$(dirname "$0")/lib.sh"
 
 # A display number no server uses.
@@ -28,4 +29,6 @@ expect_line ":$free" "no X server at /tmp/.X11-unix/X$free (No such file or dire
 expect_line "$locked" "the X server refused the connection: Authorization required"
 expect_line "no-such-host.invalid:0" "unknown host no-such-host.invalid"
 expect_line "not a display" "not a display name"
+expect_line "localhost:99999999999" "not a display name"
+expect_line ":$(printf '9%.0s' $(seq 200))" "not a display name"
 echo "ok: a display that cannot be opened is named with the reason"

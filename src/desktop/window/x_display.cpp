@@ -77,8 +77,9 @@ std::optional<std::string> XDisplayProblem(const std::string& display_name) {
   if (OpenCatchingComplaints(display_name, complaints)) return std::nullopt;
   const std::string said = OneLine(complaints);
 
-  // [host]:number[.screen]; no host (or "unix") is this machine's socket.
-  static const std::regex kName(R"(^([^:]*):([0-9]+)(\.[0-9]+)?$)");
+  // [host]:number[.screen]; no host (or "unix") is this machine's socket. A number of more
+  // than five digits is no display: it names no port, and no socket path fits it.
+  static const std::regex kName(R"(^([^:]*):([0-9]{1,5})(\.[0-9]+)?$)");
   std::smatch parts;
   if (!std::regex_match(display_name, parts, kName)) return "not a display name";
   const std::string host = parts[1];
