@@ -30,15 +30,15 @@ bool NeedsPicture(const SDL_Event& event) {
 
 void ShowBoxWhileDrawn(SDL_Window* window, const std::string& text, const MessageBoxFunction& show_box,
                        const std::function<void()>& redraw) {
-  // On Wayland the compositor keeps the window's last frame by itself, and the box (zenity)
-  // watches the game's own events while it waits, which only the thread that opened the window
-  // may do.
+  // The picture of the state the box is shown over: every part where the last step left it.
+  // The step that ends the game is drawn by nothing else.
+  redraw();
+  // On Wayland the compositor keeps that frame by itself, and the box (zenity) watches the
+  // game's own events while it waits, which only the thread that opened the window may do.
   if (OnWayland()) {
     show_box(window, text);
     return;
   }
-  // The picture of the state the box is shown over: every part where the last step left it.
-  redraw();
   std::atomic<bool> dismissed = false;
   std::thread box([&] {
     show_box(window, text);
