@@ -147,8 +147,9 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
   for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure) {
     figure->shown = SDL_Rect{0, 0, 0, 0};
     const SDL_Rect place = figure->place;
-    // Right under the same figure at the same place: nothing of it shows, and what it covers is
-    // covered already.
+    // Right under the same figure at the same place: left out, so a stack shows as one figure
+    // (its soft edge drawn once, not darkened by every copy), and what it covers is covered
+    // already.
     const bool same_as_above = above != nullptr && above->texture == figure->texture &&
                                above->place.x == place.x && above->place.y == place.y;
     above = &*figure;
