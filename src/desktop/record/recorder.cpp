@@ -55,7 +55,9 @@ void Recorder::SaveIfDue(std::uint64_t now, const Playfield& field) {
 }
 
 void Recorder::Finish(const Playfield& field, bool ended) {
-  if (!path_.empty()) Save(field, ended);
+  // The end is written once: the game-over box opening writes it, and nothing runs after.
+  if (path_.empty() || (!unsaved_ && ended == saved_ended_)) return;
+  Save(field, ended);
 }
 
 bool Recorder::Save(const Playfield& field, bool ended) {
@@ -70,6 +72,7 @@ bool Recorder::Save(const Playfield& field, bool ended) {
   }
   failing_ = false;
   unsaved_ = false;
+  saved_ended_ = ended;
   return true;
 }
 

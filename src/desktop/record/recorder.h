@@ -39,7 +39,8 @@ class Recorder {
 
   std::string path_;
   RecordedGame game_;
-  bool unsaved_ = false;
+  bool unsaved_ = false;  // events recorded since the file was last written
+  bool saved_ended_ = false;  // whether the file written last says the game ended
   bool failing_ = false;
   std::uint64_t last_save_ = 0;
 };
