@@ -22,7 +22,10 @@ int RunDriver(std::string_view input, std::ostream& out, std::string& err) {
     const WindowSize window{run.platform.width, run.platform.height};
     WriteOutput(out, {run.field, window, run.platform, run.events_run});
     out.flush();
-    if (!out) return 1;
+    if (!out) {
+      err = ErrorLine("cannot write the output");
+      return 1;
+    }
     if (!run.expect) return 0;
     // A recorded game that did not replay to its end: the output stands, the status says so.
     const auto difference =

@@ -14,7 +14,7 @@ std::string ErrorLine(std::string_view message);
 // Runs the document; on success writes the output document to `out` and returns 0. On bad input
 // writes nothing, sets `err` to the error line and returns 2. A document whose end differs from
 // its `expect` writes the output too, sets `err` to the line naming the first difference and
-// returns 1.
+// returns 1. Output that cannot be written (a full disk, a closed pipe) is an error line and 1.
 int RunDriver(std::string_view input, std::ostream& out, std::string& err);
 
 struct DriverOutcome {

@@ -10,6 +10,7 @@
 
 #include "platform/headless_platform.h"
 #include "playfield/layout.h"
+#include "replay/driver.h"
 #include "replay/one_line.h"
 #include "replay/output_writer.h"
 #include "replay/state_json.h"
@@ -120,6 +121,18 @@ TEST(OneLine, EscapesEveryLineBreakerAndEveryBadByte) {
       {"\xff ok", "\\xff ok"},
   };
   for (const Case& c : cases) EXPECT_EQ(OneLine(c.text), c.line) << c.line;
+}
+
+// Output nobody can take (a full disk, a closed pipe) is not a success, nor silent.
+TEST(DriverOutput, OutputThatCannotBeWrittenIsAnErrorLine) {
+  struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+  } refusing;
+  std::ostream out(&refusing);
+  std::string err;
+  EXPECT_EQ(RunDriver(R"({"events":["tick"]})", out, err), 1);
+  EXPECT_EQ(err, "squirmaloo-replay: cannot write the output\n");
 }
 
 }  // namespace
