@@ -185,6 +185,9 @@ TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
   std::ofstream(folder_ / "eat.wav") << "this is no sound";
   {
     Sound sound;
+    // Loaded first, so the silence is that of files that failed, not of files not yet read.
+    for (const char* name : {"eat.wav", "split.wav", "../split.wav"}) sound.Load(name);
+    sound.WaitUntilLoaded();
     sound.Play("eat.wav");
     sound.Play("split.wav");
     sound.Play("../split.wav");
@@ -210,6 +213,10 @@ TEST_F(DiskAudio, ARunOfPlaysInOneHandlerStartsTheFileOnce) {
   WriteConstantWav(folder_ / "tone.wav", 8000, 0.5);
   {
     Sound sound;
+    // Loaded first, so both plays meet a loaded file: two plays waiting for it would start once
+    // however runs were held.
+    sound.Load("tone.wav");
+    sound.WaitUntilLoaded();
     sound.Play("tone.wav");
     SDL_Delay(200);
     sound.Play("tone.wav");  // the same handler still: not started again
