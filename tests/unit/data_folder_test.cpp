@@ -1,6 +1,7 @@
 // Which copy of a sound the game opens: the working directory's, else the installed one found
 // from the executable, laid out in a scratch folder like an install.
 #include "desktop/data_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 class DataFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("squirmaloo-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = testing::ScratchFolder("data");
     fs::remove_all(root_);
     fs::create_directories(root_ / "usr/bin");
     fs::create_directories(root_ / "usr/share/squirmaloo");

@@ -1,6 +1,7 @@
 // Where the game finds its EGL that draws nothing: beside the executable (the build folder), else
 // in the installed library folder found from it; nowhere else, the working directory least of all.
 #include "desktop/window/idle_egl_hint.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFile = "libsquirmaloo-idle-egl.so";
 
 TEST(IdleEglPath, BesideTheExecutableThenInstalledThenNone) {
-  const fs::path root = fs::temp_directory_path() /
-                        ("squirmaloo-idle-egl-" +
-                         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path root = testing::ScratchFolder("idle-egl");
   struct Case {
     const char* name;
     bool beside;

@@ -1,6 +1,7 @@
 // What the sound loader may read: only a regular file of at most 64 MB, in full, and opening
 // never waits, whatever the name points at.
 #include "desktop/sound/sound_file.h"
+#include "support/scratch_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,8 +33,7 @@ void Sized(const fs::path& path, std::uint64_t size) {
 class SoundFileKinds : public ::testing::TestWithParam<Kind> {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("squirmaloo-sound-file-" + std::to_string(getpid()) + "-" +
-                                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    folder_ = testing::ScratchFolder("sound-file");
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }

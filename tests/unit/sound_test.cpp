@@ -3,6 +3,7 @@
 #include "desktop/sound/sound.h"
 
 #include "desktop/sound/mix_headroom.h"
+#include "support/scratch_folder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -69,9 +70,7 @@ constexpr double kGain = static_cast<double>(kVoiceVolume) / MIX_MAX_VOLUME;
 class DiskAudio : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("squirmaloo-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = testing::ScratchFolder("sound");
     fs::create_directories(folder_);
     previous_ = fs::current_path();
     fs::current_path(folder_);
