@@ -1,6 +1,8 @@
-// The replay driver on a document at the limits (32768 parts, 32768 worms, 1000 foods, one tick)
-// beside what the JSON library alone needs for the same work: parsing that input and writing that
-// output. Run: bench/handlers --benchmark_filter=Replay
+// The replay driver beside what the JSON library alone needs for the same work (parsing the input
+// and writing the output, indented as the driver writes it), on two documents: one at the limits
+// (32768 parts, 32768 worms, 1000 foods, one tick) and one of 32768 parts over 50 worm numbers
+// and no events, where only reading, checking and printing count. Run: bench/handlers
+// --benchmark_filter=Replay
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "replay/driver.h"
+#include "replay/replay.h"
 
 namespace squirmaloo {
 namespace {
@@ -43,35 +46,69 @@ std::string LimitDocument() {
   return json{{"state", state}, {"events", {"tick"}}}.dump();
 }
 
-const std::string& Document() {
+// 32768 parts over 50 worm numbers, whole and fractional positions, no events.
+std::string PlainDocument() {
+  using nlohmann::json;
+  json worm = json::array();
+  json headings = json::array();
+  for (int i = 0; i < kParts; ++i) {
+    worm.push_back({{"Left", 100 + i * 0.5}, {"Top", 1000 + i % 97}, {"Width", 405},
+                    {"Height", 405}, {"Visible", true}, {"Tag", std::to_string(i % 50)}});
+    headings.push_back("West");
+  }
+  json state = {{"Parts", std::to_string(kParts - 1)}, {"Worm", worm}, {"PartDir", headings}};
+  return json{{"state", state}, {"events", json::array()}}.dump();
+}
+
+const std::string& AtTheLimits() {
   static const std::string text = LimitDocument();
   return text;
 }
 
-void ReplayDriverAtTheLimits(benchmark::State& state) {
+const std::string& Plain() {
+  static const std::string text = PlainDocument();
+  return text;
+}
+
+void Driver(benchmark::State& state, const std::string& document) {
   for (auto _ : state) {
     std::ostringstream out;
     std::string err;
-    const int status = RunDriver(Document(), out, err);
+    const int status = RunDriver(document, out, err);
     if (status != 0) state.SkipWithError(err.c_str());
     benchmark::DoNotOptimize(out.str().size());
   }
 }
-BENCHMARK(ReplayDriverAtTheLimits)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-void ReplayJsonAloneAtTheLimits(benchmark::State& state) {
+void JsonAlone(benchmark::State& state, const std::string& document) {
   std::ostringstream first;
   std::string err;
-  RunDriver(Document(), first, err);
-  const nlohmann::json output = nlohmann::json::parse(first.str());
+  RunDriver(document, first, err);
+  const nlohmann::ordered_json output = nlohmann::ordered_json::parse(first.str());
   for (auto _ : state) {
-    const nlohmann::json input = nlohmann::json::parse(Document());
+    const nlohmann::json input = nlohmann::json::parse(document);
     benchmark::DoNotOptimize(input.size());
-    const std::string text = output.dump();
+    const std::string text = output.dump(2);
     benchmark::DoNotOptimize(text.size());
   }
 }
+
+// Reading and checking the document and running its events, with no output.
+void ReadAndRun(benchmark::State& state, const std::string& document) {
+  for (auto _ : state) benchmark::DoNotOptimize(Replay(document));
+}
+
+void ReplayDriverAtTheLimits(benchmark::State& state) { Driver(state, AtTheLimits()); }
+void ReplayJsonAloneAtTheLimits(benchmark::State& state) { JsonAlone(state, AtTheLimits()); }
+void ReplayDriver32768PartsNoEvents(benchmark::State& state) { Driver(state, Plain()); }
+void ReplayJsonAlone32768PartsNoEvents(benchmark::State& state) { JsonAlone(state, Plain()); }
+void ReplayReadAndCheckOnly32768PartsNoEvents(benchmark::State& state) { ReadAndRun(state, Plain()); }
+
+BENCHMARK(ReplayDriverAtTheLimits)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 BENCHMARK(ReplayJsonAloneAtTheLimits)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(ReplayDriver32768PartsNoEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(ReplayJsonAlone32768PartsNoEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(ReplayReadAndCheckOnly32768PartsNoEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
 }  // namespace squirmaloo
