@@ -12,6 +12,7 @@
 
 #include "playfield/counters.h"
 #include "playfield/layout.h"
+#include "support/board.h"
 #include "support/twin_run.h"
 
 namespace squirmaloo::testing {
@@ -104,13 +105,9 @@ class BoardMaker {
  private:
   static void SetFields(Playfield& field, std::vector<Shape> parts, std::vector<std::string> headings,
                         std::vector<std::int16_t> heads, std::vector<Shape> foods) {
-    field.Parts.Caption = NumberText(static_cast<double>(parts.size()) - 1);
-    field.Worm = std::move(parts);
-    field.PartDir = std::move(headings);
-    field.Worms.Caption = NumberText(static_cast<double>(heads.size()) - 1);
-    field.WormHead = std::move(heads);
-    field.Foodnum.Caption = NumberText(static_cast<double>(foods.size()) - 1);
-    field.Food = std::move(foods);
+    SetParts(field, std::move(parts), std::move(headings));
+    SetHeads(field, std::move(heads));
+    SetFood(field, std::move(foods));
   }
 
   // A lattice point, now and then off it by a fraction.

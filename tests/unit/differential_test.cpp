@@ -234,6 +234,7 @@ TEST(CraftedBoard, TheQuirksHappen) {
       for (const Event& event : board.events) run.Run(event);
       return testing::Plays(run.fast_platform());
     }
+    ADD_FAILURE() << "no crafted board is named " << name;
     return std::vector<std::string>{};
   };
   auto count = [](const std::vector<std::string>& sounds, const char* file) {
