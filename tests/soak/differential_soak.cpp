@@ -2,6 +2,7 @@
 // command's, each run through the game's handlers and the literal ones and compared after every
 // event. Prints how many documents, events and ticks it compared; exits 1 at the first
 // difference, naming the seed and the event. Usage: differential-soak [DOCUMENTS [FIRST_SEED]]
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,11 +10,18 @@
 
 #include "support/random_board.h"
 #include "support/twin_run.h"
+#include "support/whole_number.h"
 
 int main(int argc, char** argv) {
   using namespace squirmaloo;
-  const long documents = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 2000;
-  const unsigned first_seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1000;
+  const auto documents_given = argc > 1 ? testing::WholeNumber(argv[1]) : 2000;
+  const auto seed_given = argc > 2 ? testing::WholeNumber(argv[2]) : 1000;
+  if (argc > 3 || !documents_given || !seed_given || *seed_given > UINT32_MAX) {
+    std::fprintf(stderr, "usage: differential-soak [DOCUMENTS [FIRST_SEED]]\n");
+    return 2;
+  }
+  const long documents = static_cast<long>(*documents_given);
+  const unsigned first_seed = static_cast<unsigned>(*seed_given);
   // From one part to thousands, from one worm to past the limit; the large ones get fewer events.
   const std::vector<testing::BoardSize> sizes = {
       {1, 1, 1},       {5, 2, 3},        {30, 5, 10},      {80, 30, 20},    {200, 60, 40},

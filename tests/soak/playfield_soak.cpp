@@ -19,14 +19,16 @@
 #include "playfield/counters.h"
 #include "playfield/layout.h"
 #include "replay/state_json.h"
+#include "support/timer_indices.h"
+#include "support/whole_number.h"
 
 namespace squirmaloo {
 namespace {
 
-constexpr std::size_t kShake = 0;
-constexpr std::size_t kBoom = 1;
-constexpr std::size_t kFood = 2;
-constexpr std::size_t kTick = 3;
+using testing::kBoom;
+using testing::kFood;
+using testing::kShake;
+using testing::kTick;
 // A game left running this long is ended by the soak, so long worms do not take over the run.
 constexpr std::uint64_t kLongestGame = 20000;
 
@@ -188,13 +190,13 @@ void PlayGame(std::mt19937_64& dice, Where where, Figures& figures, std::uint64_
 int main(int argc, char** argv) {
   std::uint64_t ticks = 100000;
   std::uint64_t seed = 1;
-  // Options come in pairs; a lone one is as wrong as an unknown one.
+  // Options come in pairs of a name and a whole number; anything else is a usage error.
   for (int i = 1; i < argc; i += 2) {
-    const bool has_value = i + 1 < argc;
-    if (has_value && std::strcmp(argv[i], "--ticks") == 0) {
-      ticks = std::strtoull(argv[i + 1], nullptr, 10);
-    } else if (has_value && std::strcmp(argv[i], "--seed") == 0) {
-      seed = std::strtoull(argv[i + 1], nullptr, 10);
+    const auto value = i + 1 < argc ? squirmaloo::testing::WholeNumber(argv[i + 1]) : std::nullopt;
+    if (value && std::strcmp(argv[i], "--ticks") == 0) {
+      ticks = *value;
+    } else if (value && std::strcmp(argv[i], "--seed") == 0) {
+      seed = *value;
     } else {
       std::fprintf(stderr, "usage: playfield-soak [--ticks N] [--seed S]\n");
       return 2;

@@ -13,6 +13,7 @@
 #include "replay/recorded_game.h"
 #include "replay/driver.h"
 #include "support/board.h"
+#include "support/timer_indices.h"
 
 namespace squirmaloo {
 namespace {
@@ -42,7 +43,10 @@ struct PlayedGame {
   std::string Document() const { return RecordedDocument(game, field, platform.ended); }
 };
 
-constexpr std::size_t kShake = 0, kBoom = 1, kFood = 2, kTick = 3;
+using testing::kBoom;
+using testing::kFood;
+using testing::kShake;
+using testing::kTick;
 
 // From the start-up state, or from a worm of six parts, which bites itself on a double release.
 PlayedGame PlayRandomly(unsigned seed, int ticks, bool long_worm) {
