@@ -121,12 +121,6 @@ void Array(Writer& w, int level, const Items& items, WriteItem write_item) {
   w.Raw("]");
 }
 
-std::string ColorText(Color color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
-  return text;
-}
-
 void WriteShape(Writer& w, const Shape& shape, bool is_worm) {
   constexpr int level = 3;  // inside state.Worm or state.Food
   w.Raw("{\n");

@@ -45,12 +45,6 @@ Color ReadColor(const json& value, const std::string& where) {
   return static_cast<Color>(std::strtoul(text.c_str() + 1, nullptr, 16));
 }
 
-std::string ColorText(Color color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
-  return text;
-}
-
 const json& Array(const json& value, const std::string& where) {
   if (!value.is_array()) throw ReplayError("expected an array", where);
   return value;
@@ -265,6 +259,12 @@ ordered_json StateJson(const Playfield& field, WindowSize window) {
   state["Shake"] = field.Shake.Enabled;
   state["BOOM"] = field.BOOM.Enabled;
   return state;
+}
+
+std::string ColorText(Color color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
+  return text;
 }
 
 }  // namespace squirmaloo

@@ -21,6 +21,9 @@ nlohmann::ordered_json StateJson(const Playfield& field, WindowSize window);
 // A single-precision value as the shortest decimal that reads back as the same value.
 nlohmann::ordered_json SingleJson(float value);
 
+// A colour as the document writes it: "#rrggbb".
+std::string ColorText(Color color);
+
 // A JSON number rounded to single precision; throws unless it is a number and finite.
 float ReadSingle(const nlohmann::json& value, const std::string& where);
 
