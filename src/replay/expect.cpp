@@ -41,10 +41,8 @@ void RequireElementKeys(const json& state, const char* name, const Keys& keys) {
 
 // MergeState names its places from "state"; here they lie under "expect".
 [[noreturn]] void RethrowUnderExpect(const ReplayError& error) {
-  const std::string& message = error.message();
-  const std::size_t at = message.rfind(" at state");
-  if (at == std::string::npos) throw error;
-  throw ReplayError(message.substr(0, at), "expect." + message.substr(at + 4));
+  if (error.where().rfind("state", 0) != 0) throw error;
+  throw ReplayError(error.problem(), "expect." + error.where());
 }
 
 std::string Text(const ordered_json& value) {
