@@ -1,8 +1,10 @@
 # A game controller plugged in while the game runs (SDL's virtual joystick): holding the d-pad's
 # right does nothing, releasing it turns the worm right; the left stick flicked right and back
 # turns it right again, held out it does nothing yet; the d-pad's left and the stick flicked left
-# turn it left; Start pauses and resumes. Up on the d-pad does nothing. The worm starts low on the
-# right heading West, and each leg is short, so it never wraps.
+# turn it left; Start pauses and resumes. Up on the d-pad does nothing. The worm starts at the
+# top left heading East and the window is made large at once, so however long a loaded machine
+# makes each leg, the worm never reaches an edge, where it would wrap into the strip the window
+# does not show.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 mkfifo "$WORK/pad"
@@ -11,6 +13,9 @@ GAME_STDIN="$(dirname "$0")/controller_start.json"
 start_game "$CONTROLLER_SCENE"
 exec 3> "$WORK/pad"
 find_window
+xdotool windowmove "$WID" 0 0 windowsize "$WID" 1000 740
+large() { geometry; [ "$WIN_X $WIN_Y $WIN_W $WIN_H" = "0 0 1000 740" ]; }
+wait_until 10 large || fail "the window was not moved and made larger"
 
 SENT=0
 # pad COMMAND...: each command carried out by the program before going on.
@@ -51,21 +56,21 @@ still() {
 }
 
 pad attach
-heads W "at the start"
+heads E "at the start"
 pad "button dpright 1"
-still W "d-pad right held"
+still E "d-pad right held"
 pad "button dpright 0"
-heads N "d-pad right released"
+heads S "d-pad right released"
 pad "button dpup 1" "button dpup 0"
-heads N "d-pad up released"
+heads S "d-pad up released"
 pad "axis leftx 30000"
-still N "stick held right"
+still S "stick held right"
 pad "axis leftx 0"
-heads E "stick flicked right"
+heads W "stick flicked right"
 pad "button dpleft 1" "button dpleft 0"
-heads N "d-pad left released"
+heads S "d-pad left released"
 pad "axis leftx -30000" "axis leftx -2000"
-heads W "stick flicked left"
+heads E "stick flicked left"
 
 # Start pauses: nothing moves, and the veil darkens the background; Start again resumes.
 pad "button start 1" "button start 0"
@@ -79,9 +84,9 @@ shot "$WORK/later.png"
 pad "button start 1" "button start 0"
 light() { [ "$(pixel "$(shot "$WORK/play.png"; echo "$WORK/play.png")" 5 5)" = "236,233,216" ]; }
 wait_until 5 light || fail "Start did not resume"
-heads W "resumed, the d-pad released while paused having done nothing"
+heads E "resumed, the d-pad released while paused having done nothing"
 
 # Unplugged and plugged in again: it works at once.
 pad detach attach "button dpleft 1" "button dpleft 0"
-heads S "a controller plugged in again"
+heads N "a controller plugged in again"
 echo "ok: game controller"
