@@ -75,7 +75,9 @@ Board Stacked(int parts, int worms) {
 using Handler = void (*)(Playfield&, Platform&);
 
 // Only the handler is timed: the copy of the board before it and the teardown after it are not.
-void RunHandler(benchmark::State& state, const Board& start, Handler handler) {
+// `prepare` may give the fresh platform its draws.
+void RunHandler(benchmark::State& state, const Board& start, Handler handler,
+                const std::function<void(HeadlessPlatform&)>& prepare = {}) {
   std::optional<Playfield> field;
   std::optional<HeadlessPlatform> platform;
   for (auto _ : state) {
@@ -86,6 +88,7 @@ void RunHandler(benchmark::State& state, const Board& start, Handler handler) {
     platform.emplace();
     platform->width = start.width;
     platform->height = start.height;
+    if (prepare) prepare(*platform);
     state.ResumeTiming();
     handler(*field, *platform);
     benchmark::DoNotOptimize(field->Worm.data());
@@ -176,21 +179,10 @@ BENCHMARK(CrampedFoodTick_DrawsAlone)->Unit(benchmark::kMillisecond)->Repetition
 
 // One pass of the shake: the supplied draws make its stop test succeed at once.
 void ShakePass(benchmark::State& state) {
-  const Board start = Spread(32768, 1, 1, false);
-  std::optional<Playfield> field;
-  std::optional<HeadlessPlatform> platform;
-  for (auto _ : state) {
-    state.PauseTiming();
-    field.reset();
-    platform.reset();
-    field.emplace(start.field);
-    platform.emplace();
-    platform->supplied_random.assign(2 * 32768, 0.5f);
-    platform->supplied_random.push_back(0.855f);  // floor(85.5) is 85: the shake ends
-    state.ResumeTiming();
-    ShakeWorms(*field, *platform);
-    benchmark::DoNotOptimize(field->Worm.data());
-  }
+  RunHandler(state, Spread(32768, 1, 1, false), &ShakeWorms, [](HeadlessPlatform& platform) {
+    platform.supplied_random.assign(2 * 32768, 0.5f);
+    platform.supplied_random.push_back(0.855f);  // floor(85.5) is 85: the shake ends
+  });
 }
 BENCHMARK(ShakePass)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

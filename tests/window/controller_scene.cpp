@@ -12,18 +12,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
 #include "desktop/game_loop.h"
-#include "playfield/layout.h"
-#include "replay/replay_error.h"
-#include "replay/state_json.h"
+#include "scene_start.h"
 
 namespace {
 
@@ -102,15 +96,8 @@ void Drive(const char* commands) {
 }  // namespace
 
 int main() {
-  const std::string text(std::istreambuf_iterator<char>(std::cin), {});
-  squirmaloo::Playfield field = squirmaloo::StartUp();
-  try {
-    squirmaloo::WindowSize ignored;
-    squirmaloo::MergeState(nlohmann::json::parse(text).at("state"), field, ignored);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "controller-scene: %s\n", error.what());
-    return 2;
-  }
+  const auto field = squirmaloo::testing::ReadSceneStart("controller-scene");
+  if (!field) return 2;
   const char* commands = std::getenv("PAD_COMMANDS");
   if (commands == nullptr) {
     std::fprintf(stderr, "controller-scene: PAD_COMMANDS names no file\n");
@@ -118,5 +105,5 @@ int main() {
   }
   // The driver ends with the program: it blocks on the FIFO until the test writes to it.
   std::thread(Drive, commands).detach();
-  return squirmaloo::RunGame(field);
+  return squirmaloo::RunGame(*field);
 }

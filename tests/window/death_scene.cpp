@@ -5,17 +5,11 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "desktop/game_loop.h"
 #include "desktop/box/message_box.h"
-#include "playfield/layout.h"
-#include "replay/replay_error.h"
-#include "replay/state_json.h"
+#include "scene_start.h"
 
 namespace {
 
@@ -37,14 +31,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "death-scene: usage: death-scene [--record FILE] < DOCUMENT\n");
     return 2;
   }
-  const std::string text(std::istreambuf_iterator<char>(std::cin), {});
-  squirmaloo::Playfield field = squirmaloo::StartUp();
-  try {
-    squirmaloo::WindowSize ignored;
-    squirmaloo::MergeState(nlohmann::json::parse(text).at("state"), field, ignored);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "death-scene: %s\n", error.what());
-    return 2;
-  }
-  return squirmaloo::RunGame(field, PrintAndShow, record_path);
+  const auto field = squirmaloo::testing::ReadSceneStart("death-scene");
+  if (!field) return 2;
+  return squirmaloo::RunGame(*field, PrintAndShow, record_path);
 }

@@ -1,0 +1,33 @@
+// The start of a test scene: the state of a replay document read from standard input, over the
+// stored layout, so a test can begin the real game wherever it needs.
+#pragma once
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "playfield/layout.h"
+#include "replay/state_json.h"
+
+namespace squirmaloo::testing {
+
+// Nothing, with one line on stderr naming `program`, when the document or its state is bad.
+inline std::optional<Playfield> ReadSceneStart(const char* program) {
+  const std::string text(std::istreambuf_iterator<char>(std::cin), {});
+  Playfield field = StartUp();
+  try {
+    WindowSize ignored;
+    MergeState(nlohmann::json::parse(text).at("state"), field, ignored);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", program, error.what());
+    return std::nullopt;
+  }
+  return field;
+}
+
+}  // namespace squirmaloo::testing
