@@ -175,6 +175,19 @@ pink_pixels() {
 
 # worm_has_grown: true once a frozen screenshot ($WORK/grown.png) shows two parts' worth of worm:
 # one part's inside is about 600 pixels. Holds wherever the parts are, unless one is out of view.
+# explosion_seen: polls for up to 20 s until the parts have burst apart since find_window's first
+# frame: spread wider than they were, or all out of the window.
+explosion_seen() {
+  local start_w start_h
+  read -r start_w start_h _ _ <<< "$(pink_box "$WORK/drawn.png")"
+  flying() {
+    shot "$WORK/now.png"
+    read -r w h _ _ <<< "$(pink_box "$WORK/now.png")"
+    [ "$w" -eq 0 ] || [ "$w" -gt $(( start_w + 60 )) ] || [ "$h" -gt $(( start_h + 60 )) ]
+  }
+  wait_until 20 flying
+}
+
 worm_has_grown() {
   shot "$WORK/grown.png"
   [ "$(pink_pixels "$WORK/grown.png")" -gt 1000 ]

@@ -32,13 +32,7 @@ run_case() {
   for name in split.wav eat.wav shake.wav pop.wav; do make_broken "$1" "$GAME_DIR/$name"; done
   start_game "$DEATH_SCENE"
   find_window
-  read -r start_w start_h _ _ <<< "$(pink_box "$WORK/drawn.png")"
-  flying() {
-    shot "$WORK/now.png"
-    read -r w h _ _ <<< "$(pink_box "$WORK/now.png")"
-    [ "$w" -eq 0 ] || [ "$w" -gt $(( start_w + 60 )) ] || [ "$h" -gt $(( start_h + 60 )) ]
-  }
-  wait_until 20 flying || fail "$1: the game stopped before the explosion"
+  explosion_seen || fail "$1: the game stopped before the explosion"
   PEAK_KB=$(peak_kb)
   "$X_CLOSE" "$WID"
   wait_for_exit 10

@@ -7,15 +7,7 @@ start_xvfb
 GAME_STDIN="$(dirname "$0")/death_scene_long.json"
 start_game "$DEATH_SCENE"
 find_window
-read -r start_w start_h _ _ <<< "$(pink_box "$WORK/drawn.png")"
-
-# The row of parts has burst apart: spread wider, or already all out of the window.
-flying() {
-  shot "$WORK/now.png"
-  read -r w h _ _ <<< "$(pink_box "$WORK/now.png")"
-  [ "$w" -eq 0 ] || [ "$w" -gt $(( start_w + 60 )) ] || [ "$h" -gt $(( start_h + 60 )) ]
-}
-wait_until 20 flying || fail "no explosion seen"
+explosion_seen || fail "no explosion seen"
 "$X_CLOSE" "$WID"
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
