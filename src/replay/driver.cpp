@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #include "replay/one_line.h"
@@ -16,20 +17,33 @@ std::string ErrorLine(std::string_view message) {
   return "squirmaloo-replay: " + OneLine(message) + "\n";
 }
 
-int RunDriver(std::string_view input, std::ostream& out, std::string& err) {
+namespace {
+
+// How a finished run is told: the whole output document, or the one line of a verdict.
+enum class Telling { kDocument, kVerdict };
+
+int Run(std::string_view input, Telling telling, std::string_view name, std::ostream& out,
+        std::string& err) {
   try {
     const ReplayRun run = Replay(input);
     const WindowSize window{run.platform.width, run.platform.height};
-    WriteOutput(out, {run.field, window, run.platform, run.events_run});
+    std::optional<std::string> difference;
+    if (run.expect) {
+      difference = FirstDifference(StateJson(run.field, window), run.platform.ended, *run.expect);
+    }
+    // A recorded game that did not replay to its end: the document stands, the status says so;
+    // a verdict is then the difference alone.
+    if (telling == Telling::kDocument) {
+      WriteOutput(out, {run.field, window, run.platform, run.events_run});
+    } else if (!difference) {
+      out << name << (run.expect ? ": replays to its recorded end (" : ": runs to its end (")
+          << run.events_run << " events)\n";
+    }
     out.flush();
     if (!out) {
       err = ErrorLine("cannot write the output");
       return 1;
     }
-    if (!run.expect) return 0;
-    // A recorded game that did not replay to its end: the output stands, the status says so.
-    const auto difference =
-        FirstDifference(StateJson(run.field, window), run.platform.ended, *run.expect);
     if (!difference) return 0;
     err = ErrorLine(*difference);
     return 1;
@@ -41,6 +55,17 @@ int RunDriver(std::string_view input, std::ostream& out, std::string& err) {
     err = ErrorLine(std::string("cannot run the document (") + error.what() + ") at document");
   }
   return 2;
+}
+
+}  // namespace
+
+int RunDriver(std::string_view input, std::ostream& out, std::string& err) {
+  return Run(input, Telling::kDocument, "", out, err);
+}
+
+int VerifyDriver(std::string_view input, std::string_view name, std::ostream& out,
+                 std::string& err) {
+  return Run(input, Telling::kVerdict, name, out, err);
 }
 
 DriverOutcome RunDriverInProcess(std::string_view input) {

@@ -17,6 +17,11 @@ std::string ErrorLine(std::string_view message);
 // returns 1. Output that cannot be written (a full disk, a closed pipe) is an error line and 1.
 int RunDriver(std::string_view input, std::ostream& out, std::string& err);
 
+// The same run and statuses for a person reading the verdict (--verify): no output document,
+// but on success one line on `out`, "<name>: replays to its recorded end (N events)" (or "runs to
+// its end" for a document without `expect`); on failure only the error line in `err`.
+int VerifyDriver(std::string_view input, std::string_view name, std::ostream& out, std::string& err);
+
 struct DriverOutcome {
   int status = 0;
   std::string out;

@@ -1,9 +1,11 @@
-// squirmaloo-replay [FILE | -]: runs a replay document headless and prints the result.
+// squirmaloo-replay [--verify] [FILE | -]: runs a replay document headless and prints the result.
 // Exit 0 with the output document, or exit 2 with one line on stderr and nothing on stdout;
 // exit 1 with the output document and one line on stderr when it ends otherwise than `expect`.
+// With --verify the output document is left out: success is one line on stdout instead.
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "replay/driver.h"
 
@@ -25,8 +27,11 @@ bool ReadAll(std::FILE* in, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2) return Fail("expected at most one argument, FILE or - at command line");
-  const std::string source = argc == 2 ? argv[1] : "-";
+  int first = 1;
+  const bool verify = argc > 1 && std::string_view(argv[1]) == "--verify";
+  if (verify) ++first;
+  if (argc - first > 1) return Fail("expected at most one argument, FILE or - at command line");
+  const std::string source = argc - first == 1 ? argv[first] : "-";
   std::string text;
   if (source == "-") {
     if (!ReadAll(stdin, text)) return Fail("cannot read standard input at -");
@@ -38,7 +43,8 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   std::string err;
-  const int status = squirmaloo::RunDriver(text, std::cout, err);
+  const int status = verify ? squirmaloo::VerifyDriver(text, source, std::cout, err)
+                            : squirmaloo::RunDriver(text, std::cout, err);
   std::cerr << err;
   return status;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -240,6 +241,42 @@ TEST(Expect, NumbersCompareAsSingleValuesAndColoursInEitherCase) {
 
 TEST(Expect, NoDifferenceWithoutExpect) {
   EXPECT_EQ(DifferenceOf(R"({"events": ["tick"]})"), "");
+}
+
+// --verify: the statuses of the full run, but only the verdict, one line on one stream.
+TEST(Verify, OneLineForTheVerdictAndTheUsualStatuses) {
+  PlayedGame played;
+  for (int t = 0; t < 8; ++t) played.Timer(kTick);
+  played.KeyUp(37, 0);
+  played.Timer(kFood);
+  json changed = json::parse(played.Document());
+  changed["expect"]["state"]["Worm"][0]["Top"] = 1;
+  struct Case {
+    const char* about;
+    std::string document;
+    int status;
+    std::string out;
+    std::string err_start;
+  };
+  const Case cases[] = {
+      {"a recorded game met", played.Document(), 0,
+       "game.json: replays to its recorded end (10 events)\n", ""},
+      {"no expect", R"({"events": ["tick", "food", "tick"]})", 0,
+       "game.json: runs to its end (3 events)\n", ""},
+      {"an expect missed", changed.dump(), 1, "",
+       "squirmaloo-replay: differs from expect at state.Worm[0].Top: "},
+      {"bad input", R"({"events": ["jump"]})", 2, "", "squirmaloo-replay: "},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    std::string err;
+    EXPECT_EQ(VerifyDriver(c.document, "game.json", out, err), c.status) << c.about;
+    EXPECT_EQ(out.str(), c.out) << c.about;
+    EXPECT_EQ(err.rfind(c.err_start, 0), 0u) << c.about << ": " << err;
+    EXPECT_EQ(err.empty(), c.err_start.empty()) << c.about << ": " << err;
+    // The same verdict as the full run.
+    EXPECT_EQ(RunDriverInProcess(c.document).status, c.status) << c.about;
+  }
 }
 
 }  // namespace

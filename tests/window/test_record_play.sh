@@ -26,6 +26,10 @@ jq -e '.state.Width == 10620 and .state.Height == 7905' "$WORK/replay.out" > /de
 jq -e '[.events[] | select(startswith("keyup"))] | length > 5' "$RECORD" > /dev/null ||
   fail "hardly any key release was recorded"
 jq -e '.state == null and .random == null' "$RECORD" > /dev/null || fail "the record has a start state"
+# The verdict alone, for a person: one line naming the file and its events.
+verdict=$("$REPLAY" --verify "$RECORD") || fail "--verify: exit $? on a game that replays"
+[ "$verdict" = "$RECORD: replays to its recorded end ($(recorded_events "$RECORD") events)" ] ||
+  fail "--verify said: $verdict"
 
 # Without the first tick every part stands one step behind where the game left it.
 jq '.events |= (index("tick") as $i | del(.[$i]))' "$RECORD" > "$WORK/short.json"
@@ -35,4 +39,8 @@ replay "$WORK/short.json"
 grep -qE '^squirmaloo-replay: differs from expect at state\.[A-Za-z]+(\[[0-9]+\])?(\.[A-Za-z]+)?: .+ != .+$' \
   "$WORK/replay.err" || fail "the line names no field: $(cat "$WORK/replay.err")"
 jq -e '.state' "$WORK/replay.out" > /dev/null || fail "no output beside the difference"
+status=0
+"$REPLAY" --verify "$WORK/short.json" > "$WORK/verify.out" 2> "$WORK/verify.err" || status=$?
+[ "$status" = 1 ] && [ ! -s "$WORK/verify.out" ] && cmp -s "$WORK/verify.err" "$WORK/replay.err" ||
+  fail "--verify on a record without one tick: exit $status, $(cat "$WORK/verify.out" "$WORK/verify.err")"
 echo "ok: a recorded game replays to its end, $(recorded_events "$RECORD") events"
