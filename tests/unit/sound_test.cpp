@@ -47,6 +47,33 @@ void WriteWav(const fs::path& path, int rate, const std::vector<std::int16_t>& s
   for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
 }
 
+// A PCM WAV of any header: the bytes of its data chunk are `data_bytes` copies of `fill`.
+void WriteRawWav(const fs::path& path, std::uint32_t rate, std::uint16_t bits, std::uint16_t channels,
+                 std::uint32_t data_bytes, char fill) {
+  std::ofstream out(path, std::ios::binary);
+  auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
+  out << "RIFF";
+  put32(36 + data_bytes);
+  out << "WAVEfmt ";
+  put32(16);
+  put16(1);
+  put16(channels);
+  put32(rate);
+  put32(rate * block);
+  put16(block);
+  put16(bits);
+  out << "data";
+  put32(data_bytes);
+  const std::string chunk(1 << 16, fill);
+  for (std::uint32_t left = data_bytes; left > 0;) {
+    const std::uint32_t n = std::min<std::uint32_t>(left, static_cast<std::uint32_t>(chunk.size()));
+    out.write(chunk.data(), n);
+    left -= n;
+  }
+}
+
 // A mono 16-bit WAV holding one constant value: two voices of it add up, one voice does not.
 void WriteConstantWav(const fs::path& path, std::int16_t value, double seconds) {
   const int rate = 44100;
@@ -296,6 +323,24 @@ TEST_F(DiskAudio, AFileChangedAfterFailingIsHeard) {
     SDL_Delay(500);
   }
   EXPECT_NEAR(Peak(Output()), 8000 * kGain, 400 * kGain);
+}
+
+// Headers that make SDL_mixer's own loader overflow its buffer (a rate of 1 Hz, or a size that
+// wraps once converted) or allocate a gigabyte: refused, silently, and the game goes on.
+TEST_F(DiskAudio, WavsWhoseDecodedSizeIsOutOfBoundsAreSilentlyNothing) {
+  WriteRawWav(folder_ / "eat.wav", 1, 8, 1, 219131, '\x10');
+  WriteRawWav(folder_ / "split.wav", 1, 8, 1, 1000, '\x10');
+  WriteRawWav(folder_ / "shake.wav", 8000, 8, 1, 44739243, '\x10');
+  WriteRawWav(folder_ / "pop.wav", 3999, 16, 1, 8000, '\x10');
+  const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav"};
+  {
+    Sound sound;
+    for (const char* file : files) sound.Load(file);
+    sound.WaitUntilLoaded();
+    for (const char* file : files) sound.Play(file);
+    SDL_Delay(300);
+  }
+  EXPECT_EQ(Peak(Output()), 0);
 }
 
 // Files that never end, block or are too large are refused without holding anything up.

@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "desktop/data_folder.h"
+#include "desktop/sound/sound_decode.h"
 
 namespace squirmaloo {
 
@@ -16,6 +21,10 @@ constexpr std::chrono::milliseconds kLatestStart{250};
 }  // namespace
 
 SoundBank::SoundBank() {
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0) mixer_ = MixerFormat{rate, format, channels};
   worker_ = SDL_CreateThread(
       [](void* bank) {
         static_cast<SoundBank*>(bank)->Work();
@@ -97,6 +106,7 @@ void SoundBank::LoadNow(const std::string& file_name) {
     failed = entries_[file_name].failed;
   }
   Mix_Chunk* chunk = nullptr;
+  std::vector<std::uint8_t> samples;
   FileStamp stamp;
   const bool unchanged = failed && StampOf(path) == *failed;
   if (unchanged) {
@@ -104,10 +114,11 @@ void SoundBank::LoadNow(const std::string& file_name) {
   } else {
     const SoundFileBytes read = ReadSoundFile(path);
     stamp = read.stamp;
+    // The mixer only ever gets samples in its own format, whose size is bounded.
     if (read.bytes) {
-      SDL_RWops* source = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
-      if (source != nullptr) chunk = Mix_LoadWAV_RW(source, 1);
+      if (auto decoded = DecodeSound(*read.bytes, mixer_)) samples = std::move(*decoded);
     }
+    if (!samples.empty()) chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
   }
 
   const std::lock_guard lock(mutex_);
@@ -121,6 +132,7 @@ void SoundBank::LoadNow(const std::string& file_name) {
     return;
   }
   entry.chunk = chunk;
+  entry.samples = std::move(samples);  // the same buffer: a vector's move keeps it
   entry.failed.reset();
   if (pending && !stopping_ && Clock::now() - pending->asked <= kLatestStart) {
     Mix_PlayChannel(pending->channel, chunk, 0);

@@ -1,5 +1,5 @@
-// The sound files as SDL_mixer chunks, loaded on a thread of their own so that reading a file
-// never holds up the event loop. Each file is loaded once; one that could not be loaded is tried
+// The sound files as SDL_mixer chunks of samples the game decoded itself (see sound_decode.h),
+// loaded on a thread of their own so that reading a file never holds up the event loop. Each file is loaded once; one that could not be loaded is tried
 // again only once its size or modification time has changed. Owned by Sound, which creates it
 // once the audio device is open.
 #pragma once
@@ -12,7 +12,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "desktop/sound/sound_decode.h"
 #include "desktop/sound/sound_file.h"
 
 struct Mix_Chunk;
@@ -47,6 +49,7 @@ class SoundBank {
   struct Entry {
     bool queued = false;
     Mix_Chunk* chunk = nullptr;
+    std::vector<std::uint8_t> samples;  // what chunk plays; the chunk does not own it
     std::optional<FileStamp> failed;  // the file as it was when it could not be loaded
     std::optional<PendingPlay> pending;
   };
@@ -63,6 +66,7 @@ class SoundBank {
   bool busy_ = false;
   bool stopping_ = false;
   std::size_t attempts_ = 0;
+  MixerFormat mixer_;  // the device's, read once it is open
   // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error text) only
   // when one of its own threads ends.
   SDL_Thread* worker_ = nullptr;

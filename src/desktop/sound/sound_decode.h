@@ -1,0 +1,34 @@
+// Turning a sound file's bytes into PCM in the mixer's own format, so that SDL_mixer is never
+// handed a file to decode. libsndfile reads the WAV; only rates, channel counts and encodings a
+// sound effect can have are taken, and the decoded size is bounded before anything is allocated
+// for it. Called by the sound bank's loading thread; no video or event call is made here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace squirmaloo {
+
+// What the device plays: an SDL_AudioFormat, its rate and its channels, as Mix_QuerySpec says.
+struct MixerFormat {
+  int rate = 44100;
+  std::uint16_t format = 0;
+  int channels = 2;
+};
+
+inline constexpr int kLowestSoundRate = 4000;
+inline constexpr int kHighestSoundRate = 192000;
+inline constexpr int kMostSoundChannels = 8;
+// 47 seconds at 44.1 kHz stereo, far past any sound effect.
+inline constexpr std::size_t kMaxDecodedSoundBytes = 8u * 1024 * 1024;
+// The conversion works in place in one buffer, larger than its result while it resamples.
+inline constexpr std::size_t kMaxConversionBytes = 64u * 1024 * 1024;
+
+// The samples ready for Mix_QuickLoad_RAW, or nothing when the bytes are not a WAV file the game
+// plays (not WAV, an odd rate, encoding or channel count, empty, or too large once decoded).
+std::optional<std::vector<std::uint8_t>> DecodeSound(std::string_view bytes, const MixerFormat& to);
+
+}  // namespace squirmaloo

@@ -1,0 +1,163 @@
+// What the sound decoder hands the mixer: the file's samples at the mixer's rate, format and
+// channels, and nothing at all for a file outside the bounds, however its header lies.
+#include "desktop/sound/sound_decode.h"
+
+#include <SDL_audio.h>
+#include <sndfile.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace squirmaloo {
+namespace {
+
+const MixerFormat kDevice{44100, AUDIO_S16SYS, 2};
+
+// A file libsndfile writes, of `frames` frames each holding `value` in every channel.
+std::string Encoded(int format, int rate, int channels, std::size_t frames, double value) {
+  std::FILE* scratch = std::tmpfile();
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = channels;
+  info.format = format;
+  SNDFILE* file = sf_open_fd(fileno(scratch), SFM_WRITE, &info, SF_FALSE);
+  EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+  if (file == nullptr) return {};
+  sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  const std::vector<double> samples(frames * static_cast<std::size_t>(channels), value);
+  sf_writef_double(file, samples.data(), static_cast<sf_count_t>(frames));
+  sf_close(file);
+  std::string bytes(static_cast<std::size_t>(std::ftell(scratch)), '\0');
+  std::rewind(scratch);
+  EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), scratch), bytes.size());
+  std::fclose(scratch);
+  return bytes;
+}
+
+std::vector<std::int16_t> AsSamples(const std::vector<std::uint8_t>& pcm) {
+  std::vector<std::int16_t> samples(pcm.size() / 2);
+  std::memcpy(samples.data(), pcm.data(), samples.size() * 2);
+  return samples;
+}
+
+struct Playable {
+  const char* name;
+  int format;
+  int rate;
+  int channels;
+  std::size_t frames;
+  double value;
+};
+
+class DecodedSound : public ::testing::TestWithParam<Playable> {};
+
+TEST_P(DecodedSound, IsTheFilesSoundAtTheDevicesRateInStereo) {
+  const Playable& file = GetParam();
+  const auto pcm = DecodeSound(Encoded(file.format, file.rate, file.channels, file.frames, file.value), kDevice);
+  ASSERT_TRUE(pcm.has_value());
+  const std::vector<std::int16_t> samples = AsSamples(*pcm);
+  const double seconds = static_cast<double>(file.frames) / file.rate;
+  EXPECT_NEAR(static_cast<double>(samples.size() / 2), seconds * kDevice.rate, 2);
+  // The middle, away from the resampler's edges, holds the value (rounded by the file's encoding).
+  const std::int16_t middle = samples[samples.size() / 2 & ~std::size_t{1}];
+  EXPECT_NEAR(middle, std::clamp(file.value, -1.0, 32767.0 / 32768) * 32768, 400);
+  EXPECT_EQ(samples[samples.size() / 2 & ~std::size_t{1}], samples[(samples.size() / 2 & ~std::size_t{1}) + 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DecodedSound,
+    ::testing::Values(Playable{"shipped_kind", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 4410, 0.25},
+                      Playable{"unsigned_8_bit", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 1, 2000, -0.5},
+                      Playable{"stereo_24_bit", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 2, 4800, 0.1},
+                      Playable{"float", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 4410, 0.75},
+                      Playable{"float_past_full_scale", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 441, 7.0},
+                      Playable{"wavex", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 8000, 1, 800, 0.3},
+                      Playable{"lowest_rate", SF_FORMAT_WAV | SF_FORMAT_PCM_16, kLowestSoundRate, 1, 400, 0.3},
+                      Playable{"highest_rate", SF_FORMAT_WAV | SF_FORMAT_PCM_16, kHighestSoundRate, 2, 19200, 0.3}),
+    [](const ::testing::TestParamInfo<Playable>& info) { return std::string(info.param.name); });
+
+TEST(DecodeSound, NotANumberInAFloatFileIsSilence) {
+  std::string bytes = Encoded(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 441, 0.5);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  std::memcpy(bytes.data() + bytes.size() - 8, &nan, 4);  // the last two samples
+  std::memcpy(bytes.data() + bytes.size() - 4, &inf, 4);
+  const auto pcm = DecodeSound(bytes, kDevice);
+  ASSERT_TRUE(pcm.has_value());
+  const std::vector<std::int16_t> samples = AsSamples(*pcm);
+  ASSERT_EQ(samples.size(), 441u * 2);
+  EXPECT_EQ(samples[samples.size() - 4], 0);
+  EXPECT_EQ(samples[samples.size() - 2], 32767);
+}
+
+TEST(DecodeSound, FollowsTheDevicesOwnFormat) {
+  const std::string bytes = Encoded(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 2205, 0.5);
+  const auto pcm = DecodeSound(bytes, MixerFormat{48000, AUDIO_F32SYS, 1});
+  ASSERT_TRUE(pcm.has_value());
+  ASSERT_EQ(pcm->size(), 4800u * sizeof(float));
+  float middle = 0;
+  std::memcpy(&middle, pcm->data() + 2400 * sizeof(float), sizeof middle);
+  EXPECT_NEAR(middle, 0.5, 0.01);
+}
+
+struct Refused {
+  const char* name;
+  std::string bytes;
+};
+
+// A WAV whose header says what the case wants, with `data` as its data chunk.
+std::string Header(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                   const std::string& data) {
+  std::string out = "RIFF";
+  auto put32 = [&](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+  auto put16 = [&](std::uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+  put32(static_cast<std::uint32_t>(36 + data.size()));
+  out += "WAVEfmt ";
+  put32(16);
+  put16(tag);
+  put16(channels);
+  put32(rate);
+  const auto block = static_cast<std::uint16_t>(channels * bits / 8);
+  put32(rate * block);
+  put16(block);
+  put16(bits);
+  out += "data";
+  put32(static_cast<std::uint32_t>(data.size()));
+  return out + data;
+}
+
+class RefusedSound : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedSound, IsNothing) { EXPECT_FALSE(DecodeSound(GetParam().bytes, kDevice).has_value()); }
+
+// Past the bound once decoded at 44.1 kHz stereo: 8 kHz mono grows 11 times.
+constexpr std::size_t kFramesPastTheBound = kMaxDecodedSoundBytes / 4 * 8000 / 44100 + 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedSound,
+    ::testing::Values(
+        Refused{"empty", ""}, Refused{"text", "this is no sound"},
+        Refused{"a_rate_of_1_hz", Header(1, 1, 1, 8, std::string(219131, '\x10'))},
+        Refused{"a_rate_below_the_lowest", Header(1, 1, kLowestSoundRate - 1, 16, std::string(800, '\x10'))},
+        Refused{"a_rate_above_the_highest", Header(1, 1, kHighestSoundRate + 1, 16, std::string(800, '\x10'))},
+        Refused{"no_frames", Header(1, 1, 22050, 16, "")},
+        Refused{"too_many_channels", Header(1, kMostSoundChannels + 1, 22050, 16, std::string(1800, '\x10'))},
+        Refused{"decoded_past_the_bound", Encoded(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, kFramesPastTheBound, 0.1)},
+        Refused{"not_a_wav", Encoded(SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 1, 100, 0.1)},
+        Refused{"an_encoding_a_wav_seldom_has", Encoded(SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1, 3200, 0.1)}),
+    [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+TEST(DecodeSound, OneFrameUnderTheBoundIsTaken) {
+  const std::size_t frames = kMaxDecodedSoundBytes / 4 * 8000 / 44100 - 2;
+  EXPECT_TRUE(DecodeSound(Encoded(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, frames, 0.1), kDevice).has_value());
+}
+
+}  // namespace
+}  // namespace squirmaloo
