@@ -273,7 +273,10 @@ TEST_P(RandomBoards, GameHandlersMatchTheLiteralOnes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, RandomBoards, ::testing::Range(0u, 4u));
+INSTANTIATE_TEST_SUITE_P(Shards, RandomBoards, ::testing::Range(0u, 4u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           return "Shard" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace squirmaloo

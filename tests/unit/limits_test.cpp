@@ -1,5 +1,7 @@
 // The counters never pass 32767: at the limit food is still eaten and still rots, and a bite
 // does nothing, however the limit was reached.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "food/food_tick.h"
@@ -14,6 +16,7 @@ using testing::Part;
 using testing::RunUntil;
 
 struct Limit {
+  const char* name;
   int last_index;        // the counter's value before the handler runs
   std::string counter_after;
   std::size_t elements_after;
@@ -40,8 +43,12 @@ TEST_P(PartsAtLimit, FreshFoodIsEatenButAddsNoPartPastTheLimit) {
   EXPECT_EQ(field.PartDir.size(), GetParam().elements_after);
 }
 
+std::string LimitName(const ::testing::TestParamInfo<Limit>& info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(Parts, PartsAtLimit,
-                         ::testing::Values(Limit{32766, "32767", 32768}, Limit{32767, "32767", 32768}));
+                         ::testing::Values(Limit{"OneBelow", 32766, "32767", 32768},
+                                           Limit{"AtTheLimit", 32767, "32767", 32768}),
+                         LimitName);
 
 class FoodnumAtLimit : public ::testing::TestWithParam<Limit> {};
 
@@ -69,7 +76,9 @@ TEST_P(FoodnumAtLimit, FoodStillRotsButNoFoodIsAddedPastTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Foodnum, FoodnumAtLimit,
-                         ::testing::Values(Limit{32766, "32767", 32768}, Limit{32767, "32767", 32768}));
+                         ::testing::Values(Limit{"OneBelow", 32766, "32767", 32768},
+                                           Limit{"AtTheLimit", 32767, "32767", 32768}),
+                         LimitName);
 
 // Two heads, each with its centre inside the other, bite each other every tick and the number of
 // worms doubles: the limit is reached in play, and from then on a bite does nothing at all.

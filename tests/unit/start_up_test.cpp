@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "motion/movement_tick.h"
@@ -46,6 +48,7 @@ TEST(Load, CopiesElementZeroHidden) {
 // A step is the exact sum rounded once to single precision. Above 2^24 singles are 2 apart, so
 // 2^24 + 3 rounds up to 2^24 + 4 and 2^24 + 1 rounds back to 2^24 (both ties go to even).
 struct EastStep {
+  const char* name;
   float left;
   float width;
   float expected_left;
@@ -65,9 +68,12 @@ TEST_P(Advance, EastStepIsRoundedOnceToSinglePrecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sums, Advance,
-                         ::testing::Values(EastStep{3720, 405, 4125},
-                                           EastStep{16777216, 3, 16777220},
-                                           EastStep{16777216, 1, 16777216}));
+                         ::testing::Values(EastStep{"OneBodyLength", 3720, 405, 4125},
+                                           EastStep{"ThreeAbove2To24TiesUpToEven", 16777216, 3, 16777220},
+                                           EastStep{"OneAbove2To24TiesDownToEven", 16777216, 1, 16777216}),
+                         [](const ::testing::TestParamInfo<EastStep>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace squirmaloo
