@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace squirmaloo {
@@ -22,28 +26,60 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
+// The folder a path names its file in, so the temporary is renamed within one file system.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The process's umask, read without setting it (umask(2) can only be read by changing it).
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
+bool ReplaceableByFile(const std::string& path, std::string& error) {
+  // A rename puts a regular file in place of whatever is there: a FIFO, a device, a link.
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    error = "not a regular file";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& content, std::string& error) {
-  // Beside the file, so the rename stays within one file system; the process id keeps two
-  // games recording to one name from writing into each other's temporary file.
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (!ReplaceableByFile(path, error)) return false;
+  // Created anew under a name no one could have planted (exclusively, never through a link),
+  // and of a length that does not grow with the file's own name.
+  const std::string pattern = FolderOf(path) + "/.squirmaloo-record-XXXXXX";
+  std::vector<char> temporary(pattern.begin(), pattern.end());
+  temporary.push_back('\0');
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     error = std::strerror(errno);
     return false;
   }
-  const bool written = WriteAll(fd, content);
+  // mkostemp makes it private; the record is an ordinary file, as the umask has files.
+  static const mode_t mode = 0666 & ~CurrentUmask();
+  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, content);
   const int write_errno = errno;
   const bool closed = close(fd) == 0;
   if (!written || !closed) {
     error = std::strerror(written ? errno : write_errno);
-    unlink(temporary.c_str());
+    unlink(temporary.data());
     return false;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (std::rename(temporary.data(), path.c_str()) != 0) {
     error = std::strerror(errno);
-    unlink(temporary.c_str());
+    unlink(temporary.data());
     return false;
   }
   return true;

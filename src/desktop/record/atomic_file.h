@@ -6,7 +6,8 @@
 
 namespace squirmaloo {
 
-// Returns false and sets `error` (the system's reason) when the file could not be replaced.
+// Returns false and sets `error` (the system's reason) when the file could not be replaced,
+// and never replaces what is not a regular file.
 bool ReplaceFile(const std::string& path, const std::string& content, std::string& error);
 
 }  // namespace squirmaloo
