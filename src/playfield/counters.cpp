@@ -1,23 +1,16 @@
 #include "playfield/counters.h"
 
-#include <charconv>
+#include "playfield/number_text.h"
 
 namespace squirmaloo {
 
 double CounterValue(const Label& counter) {
-  double value = 0;
-  const std::string& text = counter.Caption;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return ReadDecimal(counter.Caption).value_or(0);
 }
 
 void RaiseCounter(Label& counter) { counter.Caption = NumberText(CounterValue(counter) + 1); }
 
-std::string NumberText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string NumberText(double value) { return ShortestText(value); }
 
 bool IsCounterText(const std::string& text) {
   if (text.empty() || text.size() > 5) return false;

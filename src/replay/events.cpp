@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "form_events.h"
+#include "playfield/number_text.h"
 #include "replay/replay_error.h"
 
 namespace squirmaloo {
@@ -38,21 +39,12 @@ std::int16_t Int16(const std::string& word, const char* what, const std::string&
 // Rounded to single precision as a JSON number is: through the nearest double. A number too
 // small for either is 0 (with its sign); one too large for a single is no size.
 float Size(const std::string& word, const std::string& where) {
-  double value = 0;
-  const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, value);
   const bool digits_only = word.find_first_not_of("0123456789+-.eE") == std::string::npos;
-  bool read = !word.empty() && digits_only && result.ptr == end;
-  if (read && result.ec == std::errc::result_out_of_range) {
-    // from_chars gives no value here; strtod tells underflow (tiny or 0) from overflow (huge).
-    value = std::strtod(word.c_str(), nullptr);
-  } else {
-    read = read && result.ec == std::errc();
-  }
-  if (!read || !std::isfinite(static_cast<float>(value))) {
+  const std::optional<double> value = digits_only ? ReadDecimal(word) : std::nullopt;
+  if (!value || !std::isfinite(static_cast<float>(*value))) {
     throw ReplayError("size \"" + word + "\" is not a finite number", where);
   }
-  return static_cast<float>(value);
+  return static_cast<float>(*value);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "replay/state_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 
 #include "form_events.h"
 #include "playfield/counters.h"
+#include "playfield/number_text.h"
 #include "replay/replay_error.h"
 
 namespace squirmaloo {
@@ -153,9 +153,7 @@ ordered_json SingleJson(float value) {
     return static_cast<std::int64_t>(value);
   }
   // The shortest text for the float, read as a double, prints as that same text.
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
+  return *ReadDecimal(ShortestText(value));
 }
 
 void MergeState(const json& state, Playfield& field, WindowSize& window) {

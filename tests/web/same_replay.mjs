@@ -1,0 +1,62 @@
+// Runs every input of every replay fixture through two replay drivers and compares what they
+// print, byte for byte: exit status, stdout and stderr.
+//   node same_replay.mjs FIXTURE_DIR NATIVE_COMMAND... -- OTHER_COMMAND...
+// With only one command given, it prints a digest of the outputs instead (to compare builds).
+import { spawnSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+
+const [dir, ...rest] = process.argv.slice(2);
+const split = rest.indexOf("--");
+const first = split < 0 ? rest : rest.slice(0, split);
+const second = split < 0 ? null : rest.slice(split + 1);
+if (!dir || first.length === 0 || (second && second.length === 0)) {
+  console.error("usage: same_replay.mjs FIXTURE_DIR COMMAND... [-- COMMAND...]");
+  process.exit(2);
+}
+
+// What a fixture feeds the driver: a text on standard input, or a file argument.
+function Inputs(fixture) {
+  const one = (item) =>
+    item.file !== undefined
+      ? { argument: item.file, text: "" }
+      : { argument: "-", text: item.input_text ?? JSON.stringify(item.input) };
+  return fixture.cases ? fixture.cases.map(one) : [one(fixture)];
+}
+
+function Run(command, input) {
+  const run = spawnSync(command[0], [...command.slice(1), input.argument], {
+    input: input.text,
+    maxBuffer: 1 << 30,
+  });
+  if (run.error) throw run.error;
+  return { status: run.status, stdout: run.stdout, stderr: run.stderr };
+}
+
+const digest = createHash("sha256");
+let inputs = 0;
+let differ = 0;
+for (const name of readdirSync(dir).filter((n) => n.endsWith(".json")).sort()) {
+  const fixture = JSON.parse(readFileSync(join(dir, name), "utf8"));
+  Inputs(fixture).forEach((input, i) => {
+    ++inputs;
+    const a = Run(first, input);
+    digest.update(`${name}#${i} ${a.status}\n`).update(a.stdout).update(a.stderr);
+    if (!second) return;
+    const b = Run(second, input);
+    for (const what of ["status", "stdout", "stderr"]) {
+      const same = what === "status" ? a.status === b.status : a[what].equals(b[what]);
+      if (!same) {
+        ++differ;
+        console.error(`${name} input ${i}: ${what} differs`);
+        if (what !== "stdout") console.error(`  ${String(a[what])}  vs\n  ${String(b[what])}`);
+      }
+    }
+  });
+}
+if (second) {
+  console.log(`${inputs} inputs, ${differ} differences`);
+  process.exit(differ === 0 ? 0 : 1);
+}
+console.log(`${inputs} inputs, outputs ${digest.digest("hex")}`);
