@@ -15,3 +15,10 @@ if(moved STREQUAL entry)
   message(FATAL_ERROR "${launcher} does not start /usr/bin/squirmaloo")
 endif()
 file(WRITE "${launcher}" "${moved}")
+
+# Stripped as Debian strips its binaries: without the compiler's .comment and the .note section,
+# which cpack's own strip keeps.
+foreach(binary games/squirmaloo games/squirmaloo-replay lib/games/squirmaloo/libsquirmaloo-idle-egl.so)
+  execute_process(COMMAND "${CPACK_SQUIRMALOO_STRIP}" --remove-section=.comment --remove-section=.note
+    "${usr}/${binary}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

@@ -57,7 +57,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
     out << kUsage;
     command.exit_status = 0;
   } else if (version) {
-    out << "squirmaloo " << SQUIRMALOO_VERSION << '\n';
+    out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'
+        << "Home page: " << SQUIRMALOO_HOMEPAGE << '\n'
+        << "Report bugs: " << SQUIRMALOO_BUG_REPORTS << '\n';
     command.exit_status = 0;
   }
   return command;

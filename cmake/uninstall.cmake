@@ -1,0 +1,63 @@
+# cmake -DRECORD=FILE -P uninstall.cmake (the `uninstall` target): removes what this build's last
+# install put in place, as cmake/install_record.cmake wrote it down, and nothing else. A file
+# changed since (its content, or made a link or a folder) is not the install's any more: then
+# nothing at all is removed and each such file is named, so the player decides. A file already
+# gone is passed over. Folders the install made go too, once empty; one that has gained other
+# files since is kept.
+cmake_policy(VERSION 3.25)
+if(NOT EXISTS "${RECORD}")
+  message(STATUS "Nothing to uninstall: this build has no install on record")
+  return()
+endif()
+
+file(STRINGS "${RECORD}" lines)
+set(files)
+set(sums)
+set(folders)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^file ([0-9a-f]+) (/.*)$")
+    list(APPEND sums "${CMAKE_MATCH_1}")
+    list(APPEND files "${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^folder (/.*)$")
+    list(APPEND folders "${CMAKE_MATCH_1}")
+  elseif(NOT line MATCHES "^prefix /")
+    message(FATAL_ERROR "${RECORD}: not an install record (${line})")
+  endif()
+endforeach()
+
+set(changed)
+set(present)
+foreach(file sum IN ZIP_LISTS files sums)
+  if(IS_SYMLINK "${file}" OR IS_DIRECTORY "${file}")
+    list(APPEND changed "${file}")
+  elseif(EXISTS "${file}")
+    file(SHA256 "${file}" now)
+    if(now STREQUAL sum)
+      list(APPEND present "${file}")
+    else()
+      list(APPEND changed "${file}")
+    endif()
+  else()
+    message(STATUS "Already gone: ${file}")
+  endif()
+endforeach()
+if(changed)
+  list(JOIN changed "\n  " named)
+  message(FATAL_ERROR "Nothing uninstalled: these files changed since this build installed them:\n"
+    "  ${named}\nPut them back as installed or remove them yourself.")
+endif()
+
+foreach(file IN LISTS present)
+  message(STATUS "Removing: ${file}")
+  file(REMOVE "${file}")
+endforeach()
+# The record lists folders deepest first.
+foreach(folder IN LISTS folders)
+  file(GLOB entries LIST_DIRECTORIES true "${folder}/*")
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT entries)
+    file(REMOVE_RECURSE "${folder}")
+  elseif(entries)
+    message(STATUS "Kept, since it holds other files now: ${folder}")
+  endif()
+endforeach()
+file(REMOVE "${RECORD}")
