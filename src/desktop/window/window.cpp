@@ -9,9 +9,11 @@
 #include "desktop/drawing/figure.h"
 #include "desktop/window/idle_egl_hint.h"
 #include "desktop/window/wayland_frame.h"
+#include "desktop/window/display_name.h"
 #include "desktop/window/x_display.h"
 #include "desktop/window/x_errors.h"
 #include "playfield/layout.h"
+#include "replay/one_line.h"
 
 namespace squirmaloo {
 
@@ -56,8 +58,8 @@ bool XDisplayFails() {
   }
   const auto problem = XDisplayProblem(name);
   if (!problem) return false;
-  std::fprintf(stderr, "squirmaloo: cannot open a window: cannot open display \"%s\": %s\n", name,
-               problem->c_str());
+  std::fprintf(stderr, "squirmaloo: cannot open a window: cannot open display \"%s\": %s\n",
+               ShownDisplayName(name).c_str(), OneLine(*problem).c_str());
   return true;
 }
 

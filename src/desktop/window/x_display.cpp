@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <regex>
+
+#include "desktop/window/display_name.h"
+#include "desktop/window/x_answer.h"
 
 namespace squirmaloo {
 
@@ -38,7 +40,7 @@ bool OpenCatchingComplaints(const std::string& name, std::string& complaints) {
 }
 
 // The complaints as one line: line breaks become "; ", controls are dropped.
-std::string OneLine(const std::string& text) {
+std::string ComplaintsLine(const std::string& text) {
   std::string line;
   for (const char c : text) {
     if (c == '\n' || c == '\r') {
@@ -52,8 +54,8 @@ std::string OneLine(const std::string& text) {
 }
 
 // Tries the local socket of display `number`, first in the abstract namespace as Xlib does.
-std::string LocalSocketProblem(const std::string& number) {
-  const std::string path = "/tmp/.X11-unix/X" + number;
+std::string LocalSocketProblem(int number) {
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
   int error = 0;
   for (const bool abstract : {true, false}) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -73,22 +75,22 @@ std::string LocalSocketProblem(const std::string& number) {
 }  // namespace
 
 std::optional<std::string> XDisplayProblem(const std::string& display_name) {
+  // Past any real length Xlib is not even asked.
+  if (display_name.size() > kLongestDisplayName) return "not a display name";
+  const std::optional<DisplayName> parsed = ParseDisplayName(display_name);
+  if (parsed && XServerSilent(*parsed, kXServerPatience)) return "the X server does not answer";
   std::string complaints;
   if (OpenCatchingComplaints(display_name, complaints)) return std::nullopt;
-  const std::string said = OneLine(complaints);
+  const std::string said = ComplaintsLine(complaints);
 
-  // [host]:number[.screen]; no host (or "unix") is this machine's socket. A number of more
-  // than five digits is no display: it names no port, and no socket path fits it.
-  static const std::regex kName(R"(^([^:]*):([0-9]{1,5})(\.[0-9]+)?$)");
-  std::smatch parts;
-  if (!std::regex_match(display_name, parts, kName)) return "not a display name";
-  const std::string host = parts[1];
+  // No host (or "unix") is this machine's socket.
+  if (!parsed) return "not a display name";
   if (!said.empty()) return "the X server refused the connection: " + said;
-  if (host.empty() || host == "unix") return LocalSocketProblem(parts[2]);
+  if (parsed->host.empty() || parsed->host == "unix") return LocalSocketProblem(parsed->number);
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, nullptr, &found) != 0) return "unknown host " + host;
+  if (getaddrinfo(parsed->host.c_str(), nullptr, nullptr, &found) != 0) return "unknown host " + parsed->host;
   freeaddrinfo(found);
-  return "no X server answers on " + host + " (port " + std::to_string(6000 + std::stoi(parts[2])) + ")";
+  return "no X server answers on " + parsed->host + " (port " + std::to_string(6000 + parsed->number) + ")";
 }
 
 }  // namespace squirmaloo
