@@ -5,11 +5,11 @@
 #include <optional>
 #include <sstream>
 
+#include "document/document_error.h"
+#include "document/state_json.h"
 #include "replay/one_line.h"
 #include "replay/output_writer.h"
 #include "replay/replay.h"
-#include "replay/replay_error.h"
-#include "replay/state_json.h"
 
 namespace squirmaloo {
 
@@ -47,7 +47,7 @@ int Run(std::string_view input, Telling telling, std::string_view name, std::ost
     if (!difference) return 0;
     err = ErrorLine(*difference);
     return 1;
-  } catch (const ReplayError& error) {
+  } catch (const DocumentError& error) {
     err = ErrorLine(error.message());
   } catch (const std::bad_alloc&) {
     err = ErrorLine("out of memory at document");

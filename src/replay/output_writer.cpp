@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "document/state_fields.h"
 
 namespace squirmaloo {
 
@@ -121,74 +121,59 @@ void Array(Writer& w, int level, const Items& items, WriteItem write_item) {
   w.Raw("]");
 }
 
-void WriteShape(Writer& w, const Shape& shape, bool is_worm) {
-  constexpr int level = 3;  // inside state.Worm or state.Food
-  w.Raw("{\n");
-  Key(w, level + 1, "Left");
-  w.Single(shape.Left);
-  w.Raw(",\n");
-  Key(w, level + 1, "Top");
-  w.Single(shape.Top);
-  w.Raw(",\n");
-  Key(w, level + 1, "Width");
-  w.Single(shape.Width);
-  w.Raw(",\n");
-  Key(w, level + 1, "Height");
-  w.Single(shape.Height);
-  w.Raw(",\n");
-  Key(w, level + 1, "Visible");
-  w.Bool(shape.Visible);
-  w.Raw(",\n");
-  if (is_worm) {
-    Key(w, level + 1, "Tag");
-    w.Text(shape.Tag);
-  } else {
-    Key(w, level + 1, "FillColor");
-    w.Text(ColorText(shape.FillColor));
+// The state's fields as members at `level`, one a line; a shape's members two levels deeper.
+class StreamedFields {
+ public:
+  StreamedFields(Writer& w, int level) : w_(w), level_(level) {}
+
+  void Single(std::string_view key, float value) {
+    Next(key);
+    w_.Single(value);
   }
-  w.Raw("\n");
-  w.Raw(Indent(level));
-  w.Raw("}");
-}
+  void Text(std::string_view key, std::string_view text) {
+    Next(key);
+    w_.Text(text);
+  }
+  void Bool(std::string_view key, bool value) {
+    Next(key);
+    w_.Bool(value);
+  }
+  void Shapes(std::string_view key, const std::vector<Shape>& shapes, ShapeKind kind) {
+    Next(key);
+    Array(w_, level_, shapes, [&](const Shape& shape) {
+      w_.Raw("{\n");
+      StreamedFields members(w_, level_ + 2);
+      VisitShape(shape, kind, members);
+      w_.Raw("\n");
+      w_.Raw(Indent(level_ + 1));
+      w_.Raw("}");
+    });
+  }
+  void Texts(std::string_view key, const std::vector<std::string>& texts) {
+    Next(key);
+    Array(w_, level_, texts, [&](const std::string& text) { w_.Text(text); });
+  }
+  void Wholes(std::string_view key, const std::vector<std::int16_t>& wholes) {
+    Next(key);
+    Array(w_, level_, wholes, [&](std::int16_t whole) { w_.Whole(whole); });
+  }
+
+ private:
+  void Next(std::string_view key) {
+    if (!first_) w_.Raw(",\n");
+    first_ = false;
+    Key(w_, level_, key);
+  }
+
+  Writer& w_;
+  int level_;
+  bool first_ = true;
+};
 
 void WriteState(Writer& w, const Playfield& field, WindowSize window) {
-  constexpr int level = 2;
   w.Raw("{\n");
-  Key(w, level, "Width");
-  w.Single(window.width);
-  w.Raw(",\n");
-  Key(w, level, "Height");
-  w.Single(window.height);
-  w.Raw(",\n");
-  Key(w, level, "Parts");
-  w.Text(field.Parts.Caption);
-  w.Raw(",\n");
-  Key(w, level, "Worms");
-  w.Text(field.Worms.Caption);
-  w.Raw(",\n");
-  Key(w, level, "Foodnum");
-  w.Text(field.Foodnum.Caption);
-  w.Raw(",\n");
-  Key(w, level, "Worm");
-  Array(w, level, field.Worm, [&](const Shape& part) { WriteShape(w, part, true); });
-  w.Raw(",\n");
-  Key(w, level, "Food");
-  Array(w, level, field.Food, [&](const Shape& food) { WriteShape(w, food, false); });
-  w.Raw(",\n");
-  Key(w, level, "PartDir");
-  Array(w, level, field.PartDir, [&](const std::string& heading) { w.Text(heading); });
-  w.Raw(",\n");
-  Key(w, level, "WormHead");
-  Array(w, level, field.WormHead, [&](std::int16_t head) { w.Whole(head); });
-  const std::pair<const char*, bool> timers[] = {{"MoveWorm", field.MoveWorm.Enabled},
-                                                 {"tmrFood", field.tmrFood.Enabled},
-                                                 {"Shake", field.Shake.Enabled},
-                                                 {"BOOM", field.BOOM.Enabled}};
-  for (const auto& [name, enabled] : timers) {
-    w.Raw(",\n");
-    Key(w, level, name);
-    w.Bool(enabled);
-  }
+  StreamedFields fields(w, 2);
+  VisitState(field, window, fields);
   w.Raw("\n  }");
 }
 

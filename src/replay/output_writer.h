@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <ostream>
 
+#include "document/state_json.h"
 #include "platform/headless_platform.h"
 #include "playfield/playfield.h"
-#include "replay/state_json.h"
 
 namespace squirmaloo {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "document/expect.h"
 #include "platform/headless_platform.h"
 #include "playfield/playfield.h"
-#include "replay/expect.h"
 
 namespace squirmaloo {
 
@@ -18,7 +18,7 @@ struct ReplayRun {
   std::optional<Expectation> expect;  // the document's, to compare the end with
 };
 
-// Checks the whole document and runs its events. Throws ReplayError on bad input, before any
+// Checks the whole document and runs its events. Throws DocumentError on bad input, before any
 // event has run.
 ReplayRun Replay(std::string_view document_text);
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "document/state_json.h"
 #include "form_events.h"
 #include "platform/headless_platform.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
-#include "replay/state_json.h"
 #include "support/timer_indices.h"
 #include "support/whole_number.h"
 

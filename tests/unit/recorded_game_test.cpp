@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/recorded_game.h"
 #include "form_events.h"
 #include "platform/headless_platform.h"
 #include "playfield/layout.h"
-#include "replay/recorded_game.h"
 #include "replay/driver.h"
 #include "support/board.h"
 #include "support/timer_indices.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "replay/state_json.h"
+#include "document/state_json.h"
 
 namespace squirmaloo {
 namespace {

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/state_json.h"
 #include "playfield/layout.h"
-#include "replay/state_json.h"
 
 namespace squirmaloo::testing {
 

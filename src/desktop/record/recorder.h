@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "document/recorded_game.h"
 #include "playfield/playfield.h"
-#include "replay/recorded_game.h"
 
 namespace squirmaloo {
 

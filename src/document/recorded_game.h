@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/state_json.h"
 #include "playfield/layout.h"
 #include "playfield/playfield.h"
-#include "replay/state_json.h"
 
 namespace squirmaloo {
 

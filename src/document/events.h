@@ -17,7 +17,7 @@ struct ReplayEvent {
   float height = 0;
 };
 
-// Throws ReplayError naming `where` when the text is no event.
+// Throws DocumentError naming `where` when the text is no event.
 ReplayEvent ParseEvent(const std::string& text, const std::string& where);
 
 }  // namespace squirmaloo

@@ -1,4 +1,4 @@
-#include "replay/recorded_game.h"
+#include "document/recorded_game.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,25 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/state_fields.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
 
-struct WindowSize {
-  float width = 0;
-  float height = 0;
-};
-
-// Replaces the keys that `state` gives; throws ReplayError when the result is not a valid state.
+// Replaces the keys that `state` gives; throws DocumentError when the result is not a valid state.
 void MergeState(const nlohmann::json& state, Playfield& field, WindowSize& window);
 
 nlohmann::ordered_json StateJson(const Playfield& field, WindowSize window);
 
 // A single-precision value as the shortest decimal that reads back as the same value.
 nlohmann::ordered_json SingleJson(float value);
-
-// A colour as the document writes it: "#rrggbb".
-std::string ColorText(Color color);
 
 // A JSON number rounded to single precision; throws unless it is a number and finite.
 float ReadSingle(const nlohmann::json& value, const std::string& where);

@@ -1,14 +1,17 @@
-#include "replay/state_json.h"
+#include "document/state_json.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "document/document_error.h"
 #include "form_events.h"
 #include "playfield/counters.h"
 #include "playfield/number_text.h"
-#include "replay/replay_error.h"
 
 namespace squirmaloo {
 
@@ -18,22 +21,22 @@ using nlohmann::ordered_json;
 namespace {
 
 bool ReadBool(const json& value, const std::string& where) {
-  if (!value.is_boolean()) throw ReplayError("expected true or false", where);
+  if (!value.is_boolean()) throw DocumentError("expected true or false", where);
   return value.get<bool>();
 }
 
 std::string ReadText(const json& value, const std::string& where) {
-  if (!value.is_string()) throw ReplayError("expected a string", where);
+  if (!value.is_string()) throw DocumentError("expected a string", where);
   return value.get<std::string>();
 }
 
-void CheckKeys(const json& object, std::initializer_list<const char*> known,
+void CheckKeys(const json& object, const std::vector<std::string_view>& known,
                const std::string& where) {
-  if (!object.is_object()) throw ReplayError("expected an object", where);
+  if (!object.is_object()) throw DocumentError("expected an object", where);
   for (const auto& item : object.items()) {
     bool found = false;
-    for (const char* key : known) found = found || item.key() == key;
-    if (!found) throw ReplayError("unknown key \"" + item.key() + "\"", where);
+    for (std::string_view key : known) found = found || item.key() == key;
+    if (!found) throw DocumentError("unknown key \"" + item.key() + "\"", where);
   }
 }
 
@@ -41,12 +44,12 @@ Color ReadColor(const json& value, const std::string& where) {
   const std::string text = ReadText(value, where);
   const bool hex = text.size() == 7 && text[0] == '#' &&
                    text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-  if (!hex) throw ReplayError("colour \"" + text + "\" is not #rrggbb", where);
+  if (!hex) throw DocumentError("colour \"" + text + "\" is not #rrggbb", where);
   return static_cast<Color>(std::strtoul(text.c_str() + 1, nullptr, 16));
 }
 
 const json& Array(const json& value, const std::string& where) {
-  if (!value.is_array()) throw ReplayError("expected an array", where);
+  if (!value.is_array()) throw DocumentError("expected an array", where);
   return value;
 }
 
@@ -54,15 +57,15 @@ const json& Array(const json& value, const std::string& where) {
 // Rounded to single precision through the nearest double; a number too small for a single is 0.
 template <typename Where>
 float ReadSingleAt(const json& value, const Where& where) {
-  if (!value.is_number()) throw ReplayError("expected a number", where());
+  if (!value.is_number()) throw DocumentError("expected a number", where());
   const float single = static_cast<float>(value.get<double>());
-  if (!std::isfinite(single)) throw ReplayError("number is not finite in single precision", where());
+  if (!std::isfinite(single)) throw DocumentError("number is not finite in single precision", where());
   return single;
 }
 
 template <typename Where>
 void ReadShape(const json& item, const Where& at, bool is_worm, Shape& shape) {
-  if (!item.is_object()) throw ReplayError("expected an object", at());
+  if (!item.is_object()) throw DocumentError("expected an object", at());
   const json* left = nullptr;
   const json* top = nullptr;
   const json* width = nullptr;
@@ -86,22 +89,22 @@ void ReadShape(const json& item, const Where& at, bool is_worm, Shape& shape) {
     } else if (key == extra_key) {
       extra = value;
     } else {
-      throw ReplayError("unknown key \"" + key + "\"", at());
+      throw DocumentError("unknown key \"" + key + "\"", at());
     }
   }
-  if (left == nullptr) throw ReplayError("missing key \"Left\"", at());
-  if (top == nullptr) throw ReplayError("missing key \"Top\"", at());
+  if (left == nullptr) throw DocumentError("missing key \"Left\"", at());
+  if (top == nullptr) throw DocumentError("missing key \"Top\"", at());
   const auto member = [&](const char* key) { return [&at, key] { return at() + "." + key; }; };
   shape.Left = ReadSingleAt(*left, member("Left"));
   shape.Top = ReadSingleAt(*top, member("Top"));
   if (width != nullptr) shape.Width = ReadSingleAt(*width, member("Width"));
   if (height != nullptr) shape.Height = ReadSingleAt(*height, member("Height"));
   if (visible != nullptr) {
-    if (!visible->is_boolean()) throw ReplayError("expected true or false", member("Visible")());
+    if (!visible->is_boolean()) throw DocumentError("expected true or false", member("Visible")());
     shape.Visible = visible->get<bool>();
   }
   if (extra == nullptr) return;
-  if (!extra->is_string()) throw ReplayError("expected a string", member(extra_key)());
+  if (!extra->is_string()) throw DocumentError("expected a string", member(extra_key)());
   if (is_worm) {
     shape.Tag = extra->get_ref<const std::string&>();
   } else {
@@ -126,7 +129,7 @@ std::vector<Shape> ReadShapes(const json& value, const std::string& where, const
 std::string ReadCounter(const json& value, const std::string& where) {
   const std::string text = ReadText(value, where);
   if (!IsCounterText(text)) {
-    throw ReplayError("counter \"" + text + "\" is not decimal text from 0 to 32767", where);
+    throw DocumentError("counter \"" + text + "\" is not decimal text from 0 to 32767", where);
   }
   return text;
 }
@@ -134,11 +137,35 @@ std::string ReadCounter(const json& value, const std::string& where) {
 void CheckCount(std::size_t size, const Label& counter, const char* name, const char* counter_name) {
   const std::size_t wanted = static_cast<std::size_t>(CounterValue(counter)) + 1;
   if (size != wanted) {
-    throw ReplayError(std::string(name) + " has " + std::to_string(size) + " entries but " +
+    throw DocumentError(std::string(name) + " has " + std::to_string(size) + " entries but " +
                           counter_name + " is \"" + counter.Caption + "\"",
                       std::string("state.") + name);
   }
 }
+
+// The state's fields as members of one JSON object.
+struct JsonFields {
+  ordered_json& object;
+  void Single(std::string_view key, float value) { object[std::string(key)] = SingleJson(value); }
+  void Text(std::string_view key, std::string_view text) { object[std::string(key)] = text; }
+  void Bool(std::string_view key, bool value) { object[std::string(key)] = value; }
+  void Shapes(std::string_view key, const std::vector<Shape>& shapes, ShapeKind kind) {
+    ordered_json items = ordered_json::array();
+    for (const Shape& shape : shapes) {
+      ordered_json item = ordered_json::object();
+      JsonFields members{item};
+      VisitShape(shape, kind, members);
+      items.push_back(std::move(item));
+    }
+    object[std::string(key)] = std::move(items);
+  }
+  void Texts(std::string_view key, const std::vector<std::string>& texts) {
+    object[std::string(key)] = texts;
+  }
+  void Wholes(std::string_view key, const std::vector<std::int16_t>& wholes) {
+    object[std::string(key)] = wholes;
+  }
+};
 
 }  // namespace
 
@@ -158,10 +185,7 @@ ordered_json SingleJson(float value) {
 
 void MergeState(const json& state, Playfield& field, WindowSize& window) {
   const std::string at = "state";
-  CheckKeys(state,
-            {"Width", "Height", "Parts", "Worms", "Foodnum", "Worm", "Food", "PartDir", "WormHead",
-             "MoveWorm", "tmrFood", "Shake", "BOOM"},
-            at);
+  CheckKeys(state, StateKeys(), at);
   if (state.contains("Width")) window.width = ReadSingle(state["Width"], "state.Width");
   if (state.contains("Height")) window.height = ReadSingle(state["Height"], "state.Height");
   if (state.contains("Parts")) field.Parts.Caption = ReadCounter(state["Parts"], "state.Parts");
@@ -192,7 +216,7 @@ void MergeState(const json& state, Playfield& field, WindowSize& window) {
     field.PartDir.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (!items[i].is_string()) {
-        throw ReplayError("expected a string", "state.PartDir[" + std::to_string(i) + "]");
+        throw DocumentError("expected a string", "state.PartDir[" + std::to_string(i) + "]");
       }
       field.PartDir.push_back(items[i].get_ref<const std::string&>());
     }
@@ -202,9 +226,9 @@ void MergeState(const json& state, Playfield& field, WindowSize& window) {
     field.WormHead.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
       const std::string where = "state.WormHead[" + std::to_string(i) + "]";
-      if (!items[i].is_number_integer()) throw ReplayError("expected a whole number", where);
+      if (!items[i].is_number_integer()) throw DocumentError("expected a whole number", where);
       const std::int64_t head = items[i].get<std::int64_t>();
-      if (head < 0 || head > INT16_MAX) throw ReplayError("not a part index", where);
+      if (head < 0 || head > INT16_MAX) throw DocumentError("not a part index", where);
       field.WormHead.push_back(static_cast<std::int16_t>(head));
     }
   }
@@ -220,49 +244,16 @@ void MergeState(const json& state, Playfield& field, WindowSize& window) {
   CheckCount(field.WormHead.size(), field.Worms, "WormHead", "Worms");
   for (std::size_t w = 0; w < field.WormHead.size(); ++w) {
     if (field.WormHead[w] > CounterValue(field.Parts)) {
-      throw ReplayError("names no existing part", "state.WormHead[" + std::to_string(w) + "]");
+      throw DocumentError("names no existing part", "state.WormHead[" + std::to_string(w) + "]");
     }
   }
 }
 
 ordered_json StateJson(const Playfield& field, WindowSize window) {
-  ordered_json state;
-  state["Width"] = SingleJson(window.width);
-  state["Height"] = SingleJson(window.height);
-  state["Parts"] = field.Parts.Caption;
-  state["Worms"] = field.Worms.Caption;
-  state["Foodnum"] = field.Foodnum.Caption;
-  state["Worm"] = ordered_json::array();
-  for (const Shape& part : field.Worm) {
-    state["Worm"].push_back({{"Left", SingleJson(part.Left)},
-                             {"Top", SingleJson(part.Top)},
-                             {"Width", SingleJson(part.Width)},
-                             {"Height", SingleJson(part.Height)},
-                             {"Visible", part.Visible},
-                             {"Tag", part.Tag}});
-  }
-  state["Food"] = ordered_json::array();
-  for (const Shape& food : field.Food) {
-    state["Food"].push_back({{"Left", SingleJson(food.Left)},
-                             {"Top", SingleJson(food.Top)},
-                             {"Width", SingleJson(food.Width)},
-                             {"Height", SingleJson(food.Height)},
-                             {"Visible", food.Visible},
-                             {"FillColor", ColorText(food.FillColor)}});
-  }
-  state["PartDir"] = field.PartDir;
-  state["WormHead"] = field.WormHead;
-  state["MoveWorm"] = field.MoveWorm.Enabled;
-  state["tmrFood"] = field.tmrFood.Enabled;
-  state["Shake"] = field.Shake.Enabled;
-  state["BOOM"] = field.BOOM.Enabled;
+  ordered_json state = ordered_json::object();
+  JsonFields fields{state};
+  VisitState(field, window, fields);
   return state;
-}
-
-std::string ColorText(Color color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
-  return text;
 }
 
 }  // namespace squirmaloo

@@ -1,4 +1,4 @@
-// Bad input to the replay driver: what is wrong, and where (a JSON path or an event index).
+// A document that is not valid: what is wrong, and where (a JSON path or an event index).
 #pragma once
 
 #include <stdexcept>
@@ -6,9 +6,9 @@
 
 namespace squirmaloo {
 
-class ReplayError : public std::runtime_error {
+class DocumentError : public std::runtime_error {
  public:
-  ReplayError(const std::string& what, const std::string& where)
+  DocumentError(const std::string& what, const std::string& where)
       : std::runtime_error(what + " at " + where), problem_(what), where_(where),
         message_(what + " at " + where) {}
 

@@ -14,7 +14,7 @@ struct Expectation {
   bool ended = false;
 };
 
-// Throws ReplayError at "expect..." unless `expect` holds a whole, consistent state and `ended`.
+// Throws DocumentError at "expect..." unless `expect` holds a whole, consistent state and `ended`.
 Expectation ReadExpect(const nlohmann::json& expect);
 
 // The first field, in the output order, where the driver's end differs from the expectation:

@@ -1,10 +1,13 @@
-#include "replay/expect.h"
+#include "document/expect.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "document/document_error.h"
+#include "document/state_fields.h"
+#include "document/state_json.h"
 #include "playfield/layout.h"
-#include "replay/replay_error.h"
-#include "replay/state_json.h"
 
 namespace squirmaloo {
 
@@ -13,36 +16,30 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char* kStateKeys[] = {"Width", "Height", "Parts",    "Worms",    "Foodnum",
-                                      "Worm",  "Food",   "PartDir",  "WormHead", "MoveWorm",
-                                      "tmrFood", "Shake", "BOOM"};
-constexpr const char* kWormKeys[] = {"Left", "Top", "Width", "Height", "Visible", "Tag"};
-constexpr const char* kFoodKeys[] = {"Left", "Top", "Width", "Height", "Visible", "FillColor"};
-
-template <typename Keys>
-void RequireKeys(const json& object, const Keys& keys, const std::string& where) {
-  if (!object.is_object()) throw ReplayError("expected an object", where);
-  for (const char* key : keys) {
+void RequireKeys(const json& object, const std::vector<std::string_view>& keys,
+                 const std::string& where) {
+  if (!object.is_object()) throw DocumentError("expected an object", where);
+  for (std::string_view key : keys) {
     if (!object.contains(key)) {
-      throw ReplayError(std::string("missing key \"") + key + "\"", where);
+      throw DocumentError("missing key \"" + std::string(key) + "\"", where);
     }
   }
 }
 
 // Elements may not lean on the defaults an input state allows: the output form has them all.
-template <typename Keys>
-void RequireElementKeys(const json& state, const char* name, const Keys& keys) {
+void RequireElementKeys(const json& state, const char* name, ShapeKind kind) {
   const json& items = state[name];
   if (!items.is_array()) return;  // MergeState names it
   for (std::size_t i = 0; i < items.size(); ++i) {
-    RequireKeys(items[i], keys, std::string("expect.state.") + name + "[" + std::to_string(i) + "]");
+    RequireKeys(items[i], ShapeKeys(kind),
+                std::string("expect.state.") + name + "[" + std::to_string(i) + "]");
   }
 }
 
 // MergeState names its places from "state"; here they lie under "expect".
-[[noreturn]] void RethrowUnderExpect(const ReplayError& error) {
+[[noreturn]] void RethrowUnderExpect(const DocumentError& error) {
   if (error.where().rfind("state", 0) != 0) throw error;
-  throw ReplayError(error.problem(), "expect." + error.where());
+  throw DocumentError(error.problem(), "expect." + error.where());
 }
 
 std::string Text(const ordered_json& value) {
@@ -78,26 +75,26 @@ std::optional<std::string> Compare(const ordered_json& mine, const ordered_json&
 }  // namespace
 
 Expectation ReadExpect(const json& expect) {
-  if (!expect.is_object()) throw ReplayError("expected an object", "expect");
+  if (!expect.is_object()) throw DocumentError("expected an object", "expect");
   for (const auto& item : expect.items()) {
     if (item.key() != "state" && item.key() != "ended") {
-      throw ReplayError("unknown key \"" + item.key() + "\"", "expect");
+      throw DocumentError("unknown key \"" + item.key() + "\"", "expect");
     }
   }
-  if (!expect.contains("state")) throw ReplayError("missing key \"state\"", "expect");
-  if (!expect.contains("ended")) throw ReplayError("missing key \"ended\"", "expect");
+  if (!expect.contains("state")) throw DocumentError("missing key \"state\"", "expect");
+  if (!expect.contains("ended")) throw DocumentError("missing key \"ended\"", "expect");
   const json& state = expect["state"];
-  RequireKeys(state, kStateKeys, "expect.state");
-  RequireElementKeys(state, "Worm", kWormKeys);
-  RequireElementKeys(state, "Food", kFoodKeys);
+  RequireKeys(state, StateKeys(), "expect.state");
+  RequireElementKeys(state, "Worm", ShapeKind::Part);
+  RequireElementKeys(state, "Food", ShapeKind::Food);
   Playfield field = StartUp();
   WindowSize window{OuterWidth(kClientWidth), OuterHeight(kClientHeight)};
   try {
     MergeState(state, field, window);
-  } catch (const ReplayError& error) {
+  } catch (const DocumentError& error) {
     RethrowUnderExpect(error);
   }
-  if (!expect["ended"].is_boolean()) throw ReplayError("expected true or false", "expect.ended");
+  if (!expect["ended"].is_boolean()) throw DocumentError("expected true or false", "expect.ended");
   return Expectation{StateJson(field, window), expect["ended"].get<bool>()};
 }
 
