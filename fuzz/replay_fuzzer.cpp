@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/one_line.h"
 #include "replay/driver.h"
-#include "replay/one_line.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "document/document_error.h"
+#include "document/one_line.h"
 #include "document/state_json.h"
-#include "replay/one_line.h"
 #include "replay/output_writer.h"
 #include "replay/replay.h"
 

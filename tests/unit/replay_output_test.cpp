@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "document/one_line.h"
 #include "document/state_json.h"
 #include "platform/headless_platform.h"
 #include "playfield/layout.h"
 #include "replay/driver.h"
-#include "replay/one_line.h"
 #include "replay/output_writer.h"
 
 namespace squirmaloo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "replay/one_line.h"
+#include "document/one_line.h"
 
 namespace squirmaloo {
 

@@ -13,7 +13,7 @@
 #include "desktop/window/x_display.h"
 #include "desktop/window/x_errors.h"
 #include "playfield/layout.h"
-#include "replay/one_line.h"
+#include "document/one_line.h"
 
 namespace squirmaloo {
 

@@ -1,5 +1,5 @@
-// The driver's error line quotes input text, which must not break the one-line form anywhere: in
-// a terminal, a log viewer or an editor.
+// Error lines quote input text (a document's, a display's name), which must not break the
+// one-line form anywhere: in a terminal, a log viewer or an editor.
 #pragma once
 
 #include <string>

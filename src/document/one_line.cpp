@@ -1,4 +1,4 @@
-#include "replay/one_line.h"
+#include "document/one_line.h"
 
 #include <cstdint>
 #include <cstdio>
