@@ -14,6 +14,7 @@
 #include "desktop/drawing/font.h"
 #include "desktop/input/keys.h"
 #include "desktop/input/pause.h"
+#include "desktop/hang_up.h"
 #include "desktop/record/recorder.h"
 #include "desktop/sdl_platform.h"
 #include "desktop/window/wayland_frame.h"
@@ -196,6 +197,7 @@ int RunGame(Playfield field, MessageBoxFunction show_box, const std::string& rec
   if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
   GameWindow opened;
   if (!OpenGameWindow(opened)) return 1;
+  TreatHangUpAsTerminate();
   GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box), recorder);
   loop.Run();
   return 0;

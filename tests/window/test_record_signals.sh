@@ -1,10 +1,10 @@
-# SIGTERM and SIGINT end a recorded game as closing its window does: exit 0 and the whole game
+# SIGTERM, SIGINT and SIGHUP (a closed terminal) end a recorded game as closing its window does: exit 0 and the whole game
 # written. A file that cannot be written stops the game before its window opens.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   RECORD="$WORK/game-$signal.json"
   start_game "$GAME" --record "$RECORD"
   find_window
