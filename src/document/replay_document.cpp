@@ -11,18 +11,52 @@ using nlohmann::json;
 
 namespace {
 
+// A replay document nests a few levels at most; the parser holds every open level and its
+// callers recurse on them, so a deep one took memory and time far beyond its size.
+constexpr int kDeepestNesting = 64;
+
+// The byte (from 1) that opens the first level past the deepest, or 0. Brackets inside strings
+// are not counted; in text that is not JSON the count may be off, which the parse then tells.
+std::size_t FirstTooDeep(std::string_view text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepestNesting) return i + 1;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return 0;
+}
+
 json ParseJson(std::string_view text) {
   // The parser takes a NUL for the end of the input and would never look at what follows it.
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
     throw DocumentError("a NUL byte", "byte " + std::to_string(nul + 1));
   }
+  // Only what comes before the level too deep is parsed: a fault there is told first, as the
+  // parse of the whole would; else it ends short exactly at that byte.
+  const std::size_t too_deep = FirstTooDeep(text);
   try {
-    return json::parse(text);
+    if (too_deep == 0) return json::parse(text);
+    const json unfinished = json::parse(text.substr(0, too_deep - 1));  // throws: it ends short
   } catch (const json::parse_error& error) {
-    throw DocumentError("not JSON", "byte " + std::to_string(error.byte));
+    if (too_deep == 0 || error.byte < too_deep) throw DocumentError("not JSON", "byte " + std::to_string(error.byte));
   } catch (const json::out_of_range&) {
     throw DocumentError("a number beyond double precision", "document");
   }
+  throw DocumentError("nested deeper than " + std::to_string(kDeepestNesting) + " levels",
+                      "byte " + std::to_string(too_deep));
 }
 
 }  // namespace
