@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "document/one_line.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr const char* kUsage =
     "  --version      print the version and exit\n";
 
 CommandLine Mistake(std::ostream& err, const std::string& what) {
-  err << "squirmaloo: " << what << " (see squirmaloo --help)\n";
+  err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
   return CommandLine{{}, 2};
 }
 

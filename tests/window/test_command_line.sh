@@ -24,4 +24,10 @@ for arguments in "--fast" "-x" "stray" "--record" "--record a.json --record b.js
   grep -q "^squirmaloo: " "$WORK/err" || fail "'$arguments': $(cat "$WORK/err")"
 done
 [ ! -e "$GAME_DIR/a.json" ] || fail "a mistaken command line started recording"
+
+# An argument holding controls is quoted escaped, on one line.
+run "$(printf 'stray\033[2J\nline')"
+[ "$STATUS" = 2 ] && [ "$(wc -l < "$WORK/err")" = 1 ] || fail "an argument with controls: $(cat -v "$WORK/err")"
+grep -qF "squirmaloo: unexpected argument 'stray\x1b[2J\x0aline'" "$WORK/err" ||
+  fail "an argument with controls: stderr $(cat -v "$WORK/err")"
 echo "ok: the command line"

@@ -1,7 +1,7 @@
 # --record FILE writes only FILE: a link planted at the temporary name the game once used
 # (FILE.<pid>.tmp) is not followed, what stands at FILE and is not a regular file is refused
 # with one line and exit 1 before the game starts, and a name as long as a file name may be is
-# recorded to.
+# recorded to. A name that cannot be written to is told with its controls escaped.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
@@ -35,6 +35,14 @@ ln -s fifo.json "$WORK/records/to-fifo.json"
 refused "a link to a FIFO" "$WORK/records/to-fifo.json"
 mkdir "$WORK/records/folder.json"
 refused "a folder" "$WORK/records/folder.json"
+
+# A name holding controls is told escaped, on one line, so nothing reaches the terminal raw.
+start_game "$GAME" --record "$(printf '%s/no such\033[2J folder\n/game.json' "$WORK")"
+wait_for_exit 10
+[ "$GAME_STATUS" = 1 ] || fail "a name with controls: exit status $GAME_STATUS"
+[ "$(wc -l < "$WORK/game.err")" = 1 ] || fail "a name with controls: not one line: $(cat -v "$WORK/game.err")"
+grep -qF "squirmaloo: cannot record the game to $WORK/no such\x1b[2J folder\x0a/game.json: No such file or directory" \
+  "$WORK/game.err" || fail "a name with controls: stderr is: $(cat -v "$WORK/game.err")"
 
 # 250 characters: a name the file system takes, whatever the game adds for its temporary.
 long="$WORK/records/$(printf 'r%.0s' $(seq 245)).json"

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "desktop/record/atomic_file.h"
+#include "document/one_line.h"
 
 namespace squirmaloo {
 
@@ -17,7 +18,7 @@ bool Recorder::Start(const std::string& path, const Playfield& field) {
   game_ = BeginRecording(field);
   std::string error;
   if (!ReplaceFile(path_, RecordedDocument(game_, field, false), error)) {
-    std::cerr << "squirmaloo: cannot record the game to " << path << ": " << error << '\n';
+    std::cerr << "squirmaloo: cannot record the game to " << OneLine(path) << ": " << error << '\n';
     path_.clear();
     return false;
   }
@@ -65,7 +66,7 @@ bool Recorder::Save(const Playfield& field, bool ended) {
   if (!ReplaceFile(path_, RecordedDocument(game_, field, ended), error)) {
     // One line when writing starts to fail, not one a second; the game plays on.
     if (!failing_) {
-      std::cerr << "squirmaloo: cannot record the game to " << path_ << ": " << error << '\n';
+      std::cerr << "squirmaloo: cannot record the game to " << OneLine(path_) << ": " << error << '\n';
     }
     failing_ = true;
     return false;

@@ -20,7 +20,7 @@ namespace squirmaloo {
 namespace {
 
 bool Fail(const char* what) {
-  std::fprintf(stderr, "squirmaloo: %s: %s\n", what, SDL_GetError());
+  std::fprintf(stderr, "squirmaloo: %s: %s\n", what, OneLine(SDL_GetError()).c_str());
   return false;
 }
 
