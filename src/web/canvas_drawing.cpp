@@ -1,0 +1,86 @@
+#include "web/canvas_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "web/edge_mark.h"
+#include "web/page_calls.h"
+
+namespace squirmaloo {
+
+namespace {
+
+constexpr int kBackground = 0xECE9D8;
+constexpr int kLabelText = 0x282828;
+constexpr double kCounterPixels = 10;  // the counters' font at a scale of 1
+constexpr double kPausedPixels = 28;
+
+// The pixel edge nearest a twip coordinate: edges are rounded, not sizes, so shapes that touch
+// in twips touch on the canvas at every scale.
+int Edge(double twips, double twips_per_pixel) {
+  return static_cast<int>(std::floor(twips / twips_per_pixel + 0.5));
+}
+
+void PlaceShape(const Shape& shape, const CanvasView& view, int line) {
+  if (!shape.Visible) return;
+  // Shapes may lie anywhere, far away included: culled in twips before pixel edges are formed.
+  const double tpp = view.TwipsPerPixel();
+  if (!(shape.Left < view.width * tpp && shape.Top < view.height * tpp &&
+        double{shape.Left} + shape.Width > 0 && double{shape.Top} + shape.Height > 0)) {
+    return;
+  }
+  if (!(shape.Width <= 4096 * tpp && shape.Height <= 4096 * tpp)) return;
+  const int x = Edge(shape.Left, tpp);
+  const int y = Edge(shape.Top, tpp);
+  const int w = Edge(double{shape.Left} + shape.Width, tpp) - x;
+  const int h = Edge(double{shape.Top} + shape.Height, tpp) - y;
+  if (w < 1 || h < 1 || w > 4096 || h > 4096) return;
+  page_figure(shape.figure == Figure::Oval, x, y, w, h, static_cast<int>(shape.FillColor),
+              static_cast<int>(shape.BorderColor), line);
+}
+
+void DrawMark(const Shape& shape, const CanvasView& view, std::optional<MarkRect>& last,
+              Color& last_color) {
+  if (!shape.Visible) return;
+  const double tpp = view.TwipsPerPixel();
+  const MarkRect place{static_cast<float>(shape.Left / tpp), static_cast<float>(shape.Top / tpp),
+                       static_cast<float>(shape.Width / tpp), static_cast<float>(shape.Height / tpp)};
+  const auto mark = EdgeMarkFor(place, view.width, view.height,
+                                static_cast<float>(kMarkDepth * view.device_pixel_ratio));
+  if (!mark) return;
+  // Parts one after another beyond an edge often make the very same mark: it is drawn once.
+  if (last && last->x == mark->x && last->y == mark->y && last->w == mark->w && last->h == mark->h &&
+      last_color == shape.FillColor) {
+    return;
+  }
+  last = mark;
+  last_color = shape.FillColor;
+  page_mark(mark->x, mark->y, mark->w, mark->h, static_cast<int>(shape.FillColor));
+}
+
+void DrawLabel(const Label& label, const CanvasView& view) {
+  const double tpp = view.TwipsPerPixel();
+  page_text(label.Caption.c_str(), Edge(label.Left, tpp), Edge(label.Top, tpp),
+            kCounterPixels * view.device_pixel_ratio, kLabelText);
+}
+
+}  // namespace
+
+void DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
+               const std::optional<std::string>& box_text) {
+  page_clear(view.width, view.height, kBackground);
+  const int line = std::max(1, static_cast<int>(std::lround(view.device_pixel_ratio)));
+  for (const Shape& food : field.Food) PlaceShape(food, view, line);
+  for (const Shape& part : field.Worm) PlaceShape(part, view, line);
+  DrawLabel(field.Foodnum, view);
+  DrawLabel(field.Worms, view);
+  DrawLabel(field.Parts, view);
+  std::optional<MarkRect> last;
+  Color last_color = 0;
+  for (const Shape& food : field.Food) DrawMark(food, view, last, last_color);
+  for (const Shape& part : field.Worm) DrawMark(part, view, last, last_color);
+  if (paused) page_pause_veil(kPausedPixels * view.device_pixel_ratio);
+  if (box_text) page_game_over_box(box_text->c_str(), view.device_pixel_ratio);
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,24 @@
+// A frame of the game on the page's canvas, the picture the desktop game draws in its window:
+// the background, food, then parts, the counters, the hidden strip's marks, the pause veil and
+// the game-over box. Sizes follow the page's devicePixelRatio, so it is sharp at any zoom.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "playfield/playfield.h"
+
+namespace squirmaloo {
+
+struct CanvasView {
+  int width = 0;  // device pixels
+  int height = 0;
+  double device_pixel_ratio = 1;
+
+  double TwipsPerPixel() const { return 15 / device_pixel_ratio; }
+};
+
+void DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
+               const std::optional<std::string>& box_text);
+
+}  // namespace squirmaloo

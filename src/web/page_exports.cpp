@@ -1,0 +1,53 @@
+// The C functions the page's JavaScript (page.js) calls, one per event; the clock is the
+// browser's, in milliseconds. The one game lives here, made by page_start.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "web/page_game.h"
+
+namespace {
+
+std::unique_ptr<squirmaloo::PageGame> game;
+std::string document;
+
+std::uint64_t Clock(double now) { return now > 0 ? static_cast<std::uint64_t>(now) : 0; }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void page_start(int css_width, int css_height, double ratio, double now) {
+  game = std::make_unique<squirmaloo::PageGame>(css_width, css_height, ratio, Clock(now));
+}
+
+EMSCRIPTEN_KEEPALIVE void page_key_up(int key_code, int shift, double now) {
+  game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift), Clock(now));
+}
+
+// Runs what is due; returns the time the next timer is due, or -1 when none is.
+EMSCRIPTEN_KEEPALIVE double page_run_due(double now) {
+  const auto next = game->RunDue(Clock(now));
+  return next ? static_cast<double>(*next) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void page_resize(int css_width, int css_height, double ratio) {
+  game->Resize(css_width, css_height, ratio);
+}
+
+EMSCRIPTEN_KEEPALIVE void page_set_hidden(int hidden, double now) { game->SetHidden(hidden != 0, Clock(now)); }
+
+EMSCRIPTEN_KEEPALIVE void page_dismiss_box() { game->DismissBox(); }
+
+// 1 paused, 2 ended, 4 the game-over box open.
+EMSCRIPTEN_KEEPALIVE int page_state() {
+  return (game->paused() ? 1 : 0) | (game->ended() ? 2 : 0) | (game->box_open() ? 4 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* page_recorded_document() {
+  document = game->RecordedDocument();
+  return document.c_str();
+}
+}
