@@ -11,7 +11,7 @@
 
 #include "platform/timer_scheduler.h"
 #include "playfield/playfield.h"
-#include "replay/recorded_game.h"
+#include "document/recorded_game.h"
 #include "web/canvas_drawing.h"
 #include "web/page_pause.h"
 #include "web/page_platform.h"
