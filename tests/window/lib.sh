@@ -53,12 +53,17 @@ start_game() {
   GAME_PID=$!
 }
 
-# Polls until the window shows the worm, so the first frame has been drawn.
-find_window() {
+# Polls until the game's own window exists and sets WID, whatever it shows.
+find_game_window() {
   # By the game's own process too: a window of a game that has just ended can outlive it briefly.
   wait_until 30 sh -c "xdotool search --all --pid '$GAME_PID' --name '^${CAPTION}\$' > '$WORK/wid' 2>/dev/null" ||
     fail "no window named '$CAPTION'"
   WID=$(head -n 1 "$WORK/wid")
+}
+
+# Polls until the window shows the worm, so the first frame has been drawn.
+find_window() {
+  find_game_window
   drawn() { shot "$WORK/drawn.png"; read -r w _ _ _ <<< "$(pink_box "$WORK/drawn.png")"; [ "$w" -gt 0 ]; }
   wait_until 30 drawn || fail "the window shows no worm"
 }

@@ -27,6 +27,10 @@ closed_and_replayed() {
 # recorded_events FILE: how many events the recorded document holds so far.
 recorded_events() { jq '.events | length' "$1" 2> /dev/null || echo 0; }
 
+# recorded_count FILE EVENT: how many times the game has run EVENT ("boom", "keyup 37 0"), by
+# the record so far.
+recorded_count() { jq --arg event "$2" '[.events[] | select(. == $event)] | length' "$1" 2> /dev/null || echo 0; }
+
 # random_releases SECONDS: real key releases at random moments, mostly the arrows, some with a
 # modifier held, some of keys the game ignores. The seed is printed so a failure can be rerun
 # with KEY_SEED.
