@@ -82,9 +82,14 @@ void RunHandler(benchmark::State& state, const Board& start, Handler handler,
   std::optional<HeadlessPlatform> platform;
   for (auto _ : state) {
     state.PauseTiming();
-    field.reset();
-    platform.reset();
-    field.emplace(start.field);
+    // Assigned over the last run's board, as a game's board stays between ticks: a board freed
+    // and made again would hand the allocator's freed pages back and fault them in inside the
+    // handler, which a game does not.
+    if (field) {
+      *field = start.field;
+    } else {
+      field.emplace(start.field);
+    }
     platform.emplace();
     platform->width = start.width;
     platform->height = start.height;

@@ -5,6 +5,7 @@
 #include "food/food_tick.h"
 
 #include <cmath>
+#include <vector>
 
 #include "motion/place_grid.h"
 #include "playfield/arithmetic.h"
@@ -73,18 +74,19 @@ class FoodCycle {
 
   // The lowest part index from `from` on whose part the food overlaps, or -1.
   int NextPartUnder(int food, int from) const {
-    const Shape& f = field_.Food[food];
+    const Sides f = SidesOf(field_.Food[food]);
     // A food moved off part j is tested against part j first: in a cramped window it often
     // lands on it again.
-    if (Overlaps(field_.Worm[from], f)) return from;
+    if (Overlaps(sides_[from], f)) return from;
     if (from == last_part_) return -1;
-    return parts_.LowestFrom(ExtentOf(f), from + 1,
-                             [&](int j) { return Overlaps(field_.Worm[j], f); });
+    return parts_.LowestFrom(ExtentOf(f), from + 1, [&](int j) { return Overlaps(sides_[j], f); });
   }
 
   void FileParts() {
     filed_ = true;
-    parts_.File(field_.Worm, last_part_, [](int) { return true; });
+    sides_.resize(static_cast<std::size_t>(last_part_) + 1);
+    for (int j = 0; j <= last_part_; ++j) sides_[j] = SidesOf(field_.Worm[j]);
+    parts_.File(sides_, last_part_, [](int) { return true; });
   }
 
   Playfield& field_;
@@ -92,6 +94,7 @@ class FoodCycle {
   int foodnum_;  // the value of Foodnum, kept beside its caption
   const int last_part_;
   bool filed_ = false;  // the parts are filed at the first placement
+  std::vector<Sides> sides_;
   PlaceGrid parts_;
 };
 

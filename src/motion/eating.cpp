@@ -8,10 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "motion/headings.h"
 #include "motion/movement_tick.h"
 #include "motion/place_grid.h"
-#include "motion/tag_ids.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
@@ -22,19 +20,26 @@ namespace {
 
 // Behind the tail is the side opposite its heading; a tail without a heading (grown earlier in
 // this tick) leaves the new part where Load put it.
-void PlaceBehind(Shape& part, const Shape& tail, const std::string& tail_heading) {
-  if (tail_heading == kNorth) {
-    part.Left = tail.Left;
-    part.Top = Stored(double{tail.Top} + tail.Height);
-  } else if (tail_heading == kEast) {
-    part.Left = Stored(double{tail.Left} - tail.Width);
-    part.Top = tail.Top;
-  } else if (tail_heading == kSouth) {
-    part.Left = tail.Left;
-    part.Top = Stored(double{tail.Top} - tail.Height);
-  } else if (tail_heading == kWest) {
-    part.Left = Stored(double{tail.Left} + tail.Width);
-    part.Top = tail.Top;
+void PlaceBehind(Shape& part, const Shape& tail, HeadingId tail_heading) {
+  switch (tail_heading) {
+    case kNorthId:
+      part.Left = tail.Left;
+      part.Top = Stored(double{tail.Top} + tail.Height);
+      break;
+    case kEastId:
+      part.Left = Stored(double{tail.Left} - tail.Width);
+      part.Top = tail.Top;
+      break;
+    case kSouthId:
+      part.Left = tail.Left;
+      part.Top = Stored(double{tail.Top} - tail.Height);
+      break;
+    case kWestId:
+      part.Left = Stored(double{tail.Left} + tail.Width);
+      part.Top = tail.Top;
+      break;
+    default:
+      break;
   }
 }
 
@@ -42,11 +47,12 @@ constexpr int kWormsScanned = 4;
 
 class Eating {
  public:
-  Eating(Playfield& field, Platform& platform)
+  Eating(Playfield& field, Platform& platform, TickParts& parts)
       : field_(field),
         platform_(platform),
+        parts_(parts),
         last_food_(static_cast<int>(CounterValue(field.Foodnum))),
-        parts_(static_cast<int>(CounterValue(field.Parts))) {}
+        parts_count_(static_cast<int>(CounterValue(field.Parts))) {}
 
   void Run() {
     const int last_worm = static_cast<int>(CounterValue(field_.Worms));
@@ -64,23 +70,27 @@ class Eating {
       }
       return;
     }
+    std::vector<Sides> food_sides(static_cast<std::size_t>(last_food_) + 1);
+    for (int i = 0; i <= last_food_; ++i) food_sides[i] = SidesOf(field_.Food[i]);
     PlaceGrid foods;
-    foods.File(field_.Food, last_food_, [&](int i) { return field_.Food[i].Visible; });
+    foods.File(food_sides, last_food_, [&](int i) { return field_.Food[i].Visible; });
     // More worms than food: the heads that touch any food are found from the food's side first,
     // so a worm away from all food costs one look-up.
     const bool from_food = last_worm + 1 > visible;
-    const std::vector<char> touching = from_food ? HeadsTouchingFood(last_worm) : std::vector<char>{};
+    const std::vector<char> touching =
+        from_food ? HeadsTouchingFood(food_sides) : std::vector<char>{};
 
     std::vector<int> touched;
     for (int w = 0; w <= last_worm; ++w) {
-      if (from_food && !touching[field_.WormHead[w]]) continue;
+      const int head_part = field_.WormHead[w];
+      if (from_food && !touching[head_part]) continue;
       // Growth adds parts and may move the array, but only after the look-up.
-      const Shape& head = field_.Worm[field_.WormHead[w]];
+      const Sides head = SidesOf(field_.Worm[head_part]);
       touched.clear();
       foods.ForEachNear(ExtentOf(head), [&](int i) {
-        if (Overlaps(head, field_.Food[i])) touched.push_back(i);
+        if (Overlaps(head, food_sides[i])) touched.push_back(i);
       });
-      std::sort(touched.begin(), touched.end());
+      if (touched.size() > 1) std::sort(touched.begin(), touched.end());
       for (int i : touched) Eat(w, i);
     }
   }
@@ -89,7 +99,7 @@ class Eating {
   void Eat(int worm, int food) {
     // Eaten earlier in this phase, by this worm or one before it.
     if (!field_.Food[food].Visible) return;
-    platform_.PlaySound("eat.wav");
+    platform_.PlaySound(kEatSound);
     if (field_.Food[food].FillColor == kRed) Grow(worm, food);
     // Its own read of the colour: growth leaves the food red, so this finds nothing after it.
     if (field_.Food[food].FillColor == kMagenta) {
@@ -101,39 +111,41 @@ class Eating {
 
   void Grow(int worm, int food) {
     // At the limit the food is still eaten, but no part index is left for a new part.
-    if (parts_ < kCounterLimit) {
+    if (parts_count_ < kCounterLimit) {
       if (!tails_) FindTails();
-      ++parts_;
-      field_.Parts.Caption = NumberText(parts_);
-      const int new_part = parts_;
+      ++parts_count_;
+      field_.Parts.Caption = NumberText(parts_count_);
+      const int new_part = parts_count_;
       Load(field_.Worm, new_part);
       // The Tag the head carries now, which need not be the text of `worm`.
-      const std::string head_tag = field_.Worm[field_.WormHead[worm]].Tag;
-      field_.Worm[new_part].Tag = head_tag;
+      const int head = field_.WormHead[worm];
+      field_.Worm[new_part].Tag = field_.Worm[head].Tag;
       field_.PartDir.resize(static_cast<std::size_t>(new_part) + 1);
+      const TagId tag = parts_.tag[head];
+      parts_.tag.push_back(tag);
+      parts_.heading.push_back(kNoHeadingId);
 
-      const TagId tag = ids_.Of(head_tag);
       const int tail = tails_->Get(tag);  // the head itself carries the Tag, so there is one
       tails_->Set(tag, new_part);
-      PlaceBehind(field_.Worm[new_part], field_.Worm[tail], field_.PartDir[tail]);
+      PlaceBehind(field_.Worm[new_part], field_.Worm[tail], parts_.heading[tail]);
       field_.Worm[new_part].Visible = true;
     }
     field_.Food[food].Visible = false;
   }
 
   // For every part: whether it is a head touching a visible food now. Heads do not move in this
-  // phase and food only disappears, so no later touch is missed.
-  std::vector<char> HeadsTouchingFood(int last_worm) const {
-    std::vector<char> head(static_cast<std::size_t>(parts_) + 1, 0);
-    for (int w = 0; w <= last_worm; ++w) head[field_.WormHead[w]] = 1;
-    PlaceGrid heads;
-    heads.File(field_.Worm, parts_, [&](int p) { return head[p] != 0; });
+  // phase and food only disappears, so no later touch is missed. The food is looked up in the
+  // tick's grid of the parts, which holds the heads.
+  std::vector<char> HeadsTouchingFood(const std::vector<Sides>& food_sides) {
+    const std::vector<char>& head = Heads(field_, parts_);
+    PlaceGrid& grid = Grid(parts_);
+    if (grid.ManyMoved()) Refile(parts_);
     std::vector<char> touching(head.size(), 0);
     for (int i = 0; i <= last_food_; ++i) {
-      const Shape& food = field_.Food[i];
-      if (!food.Visible) continue;
-      heads.ForEachNear(ExtentOf(food), [&](int p) {
-        if (!touching[p] && Overlaps(field_.Worm[p], food)) touching[p] = 1;
+      if (!field_.Food[i].Visible) continue;
+      const Sides& food = food_sides[i];
+      grid.ForEachNear(ExtentOf(food), [&](int p) {
+        if (head[p] && !touching[p] && Overlaps(parts_.sides[p], food)) touching[p] = 1;
       });
     }
     return touching;
@@ -142,20 +154,24 @@ class Eating {
   // The highest-indexed part of every Tag.
   void FindTails() {
     const int worms = static_cast<int>(CounterValue(field_.Worms));
-    tails_.emplace(static_cast<TagId>(std::max(parts_, worms)) + 1);
-    for (int p = 0; p <= parts_; ++p) tails_->Set(ids_.Of(field_.Worm[p].Tag), p);
+    tails_.emplace(static_cast<TagId>(std::max(parts_count_, worms)) + 1);
+    for (int p = 0; p <= parts_count_; ++p) tails_->Set(parts_.tag[p], p);
   }
+
+  inline static const std::string kEatSound = "eat.wav";
 
   Playfield& field_;
   Platform& platform_;
+  TickParts& parts_;
   const int last_food_;
-  int parts_;  // the value of Parts, kept beside its caption
-  TagIds ids_;
+  int parts_count_;  // the value of Parts, kept beside its caption
   std::optional<TagSlots> tails_;  // made at the first growth
 };
 
 }  // namespace
 
-void EatingAndGrowth(Playfield& field, Platform& platform) { Eating(field, platform).Run(); }
+void EatingAndGrowth(Playfield& field, Platform& platform, TickParts& parts) {
+  Eating(field, platform, parts).Run();
+}
 
 }  // namespace squirmaloo

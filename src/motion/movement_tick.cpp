@@ -3,10 +3,10 @@
 namespace squirmaloo {
 
 void MovementTick(Playfield& field, Platform& platform) {
-  AdvanceAndWrap(field, platform);
-  BitesAndSplits(field, platform);
-  EatingAndGrowth(field, platform);
-  HandOverHeadings(field);
+  TickParts parts = AdvanceAndWrap(field, platform);
+  BitesAndSplits(field, platform, parts);
+  EatingAndGrowth(field, platform, parts);
+  HandOverHeadings(field, parts);
 }
 
 }  // namespace squirmaloo

@@ -13,31 +13,31 @@
 #include <cstdint>
 #include <vector>
 
-#include "playfield/arithmetic.h"
+#include "playfield/geometry.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
 
-// The closed box a shape's sides span: each far side is the rounded sum the exact tests use,
-// and a negative size flips the sides. Every strict meeting of two shapes is within both boxes.
+// The closed box a shape's sides span: a negative size flips the sides. Every strict meeting of
+// two shapes is within both boxes.
 struct Extent {
   float left, top, right, bottom;
 };
 
-inline Extent ExtentOf(const Shape& shape) {
-  const float right = SingleSum(shape.Left, shape.Width);
-  const float bottom = SingleSum(shape.Top, shape.Height);
-  return {std::min(shape.Left, right), std::min(shape.Top, bottom), std::max(shape.Left, right),
-          std::max(shape.Top, bottom)};
+inline Extent ExtentOf(const Sides& sides) {
+  return {std::min(sides.left, sides.right), std::min(sides.top, sides.bottom),
+          std::max(sides.left, sides.right), std::max(sides.top, sides.bottom)};
 }
+
+inline Extent ExtentOf(const Shape& shape) { return ExtentOf(SidesOf(shape)); }
 
 inline Extent PointExtent(float x, float y) { return {x, y, x, y}; }
 
 class PlaceGrid {
  public:
-  // Files shapes[i] for every i from 0 to last for which keep(i) holds.
+  // Files the shape of sides[i] for every i from 0 to last for which keep(i) holds.
   template <class Keep>
-  void File(const std::vector<Shape>& shapes, int last, Keep&& keep);
+  void File(const std::vector<Sides>& sides, int last, Keep&& keep);
 
   // Notes that shapes[item] now lies elsewhere.
   void Moved(int item);
@@ -75,16 +75,17 @@ class PlaceGrid {
 };
 
 // Infinite places go to the border cells; the comparisons are written so that nothing reaches
-// the conversion out of range.
+// the conversion out of range. Past the first cell the quotient is positive, so truncating it is
+// taking its floor.
 inline int PlaceGrid::Column(double x) const {
-  const double cell = std::floor((x - origin_x_) * per_size_);
-  if (!(cell > 0)) return 0;
+  const double cell = (x - origin_x_) * per_size_;
+  if (!(cell >= 1)) return 0;
   return cell < columns_ - 1 ? static_cast<int>(cell) : columns_ - 1;
 }
 
 inline int PlaceGrid::Row(double y) const {
-  const double cell = std::floor((y - origin_y_) * per_size_);
-  if (!(cell > 0)) return 0;
+  const double cell = (y - origin_y_) * per_size_;
+  if (!(cell >= 1)) return 0;
   return cell < rows_ - 1 ? static_cast<int>(cell) : rows_ - 1;
 }
 
@@ -97,7 +98,7 @@ inline void PlaceGrid::CellRange(const Extent& query, int& x0, int& x1, int& y0,
 }
 
 template <class Keep>
-void PlaceGrid::File(const std::vector<Shape>& shapes, int last, Keep&& keep) {
+void PlaceGrid::File(const std::vector<Sides>& sides, int last, Keep&& keep) {
   const int count = last + 1;
   moved_.assign(static_cast<std::size_t>(count), 0);
   moved_list_.clear();
@@ -110,9 +111,11 @@ void PlaceGrid::File(const std::vector<Shape>& shapes, int last, Keep&& keep) {
   std::vector<double> spans;
   std::vector<double> xs, ys;
   const int step = std::max(1, kept / 256);
-  for (int i = 0, seen = 0; i < count; ++i) {
-    if (!keep(i) || seen++ % step != 0) continue;
-    const Extent e = ExtentOf(shapes[i]);
+  for (int i = 0, until_next = 0; i < count; ++i) {
+    if (!keep(i)) continue;
+    if (until_next-- != 0) continue;
+    until_next = step - 1;
+    const Extent e = ExtentOf(sides[i]);
     const double span = std::max(double{e.right} - e.left, double{e.bottom} - e.top);
     if (!(span - span == 0)) continue;  // an infinite side: the shape goes to the loose list
     spans.push_back(span);
@@ -151,7 +154,7 @@ void PlaceGrid::File(const std::vector<Shape>& shapes, int last, Keep&& keep) {
   cell_start_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
   for (int i = 0; i < count; ++i) {
     if (!keep(i)) continue;
-    const Extent e = ExtentOf(shapes[i]);
+    const Extent e = ExtentOf(sides[i]);
     const double span = std::max(double{e.right} - e.left, double{e.bottom} - e.top);
     if (!(span <= size_)) {
       loose_.push_back(i);

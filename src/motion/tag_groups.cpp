@@ -10,15 +10,13 @@ constexpr std::size_t kSplitsAtMost = 32767;  // one for every worm number
 
 }  // namespace
 
-TagGroups::TagGroups(const std::vector<Shape>& worm, int last_part)
-    : original_(static_cast<std::size_t>(last_part) + 1),
-      run_of_part_(static_cast<std::size_t>(last_part) + 1) {
+TagGroups::TagGroups(const std::vector<TagId>& tags) : run_of_part_(tags.size()) {
+  const int last_part = static_cast<int>(tags.size()) - 1;
   // A run for every Tag and one more for every split a tick can make: reserved, not touched.
-  runs_.reserve(static_cast<std::size_t>(last_part) + 1 + kSplitsAtMost);
+  runs_.reserve(tags.size() + kSplitsAtMost);
   std::vector<int> counts;
   for (int p = 0; p <= last_part; ++p) {
-    const TagId id = ids_.Of(worm[p].Tag);
-    original_[p] = id;
+    const TagId id = tags[p];
     int run = run_of_tag_.Get(id);
     if (run < 0) {
       run = static_cast<int>(runs_.size());
@@ -40,7 +38,7 @@ TagGroups::TagGroups(const std::vector<Shape>& worm, int last_part)
 
 void TagGroups::Pack() {
   std::vector<int> packed;
-  packed.reserve(original_.size());
+  packed.reserve(run_of_part_.size());
   for (Run& run : runs_) {
     const int begin = static_cast<int>(packed.size());
     packed.insert(packed.end(), members_.begin() + run.begin, members_.begin() + run.end);
@@ -48,6 +46,21 @@ void TagGroups::Pack() {
     run.end = static_cast<int>(packed.size());
   }
   members_.swap(packed);
+}
+
+int TagGroups::Find(const Run& run, int part) const {
+  // Searched from the front in growing steps: the splits of one head come in index order, so the
+  // part sought is mostly near the front of what is left of its run.
+  const auto begin = members_.begin() + run.begin;
+  const auto end = members_.begin() + run.end;
+  auto low = begin;
+  std::ptrdiff_t step = 1;
+  while (end - low > step && low[step] < part) {
+    low += step;
+    step *= 2;
+  }
+  const auto high = end - low > step ? low + step + 1 : end;
+  return static_cast<int>(std::lower_bound(low, high, part) - members_.begin());
 }
 
 void TagGroups::Relabel(int begin, int end, int run) {
@@ -58,9 +71,7 @@ void TagGroups::Retag(int part, TagId to) {
   const int run = run_of_part_[part];
   const Run cut = runs_[run];
   if (cut.tag == to) return;
-  const int middle = static_cast<int>(
-      std::lower_bound(members_.begin() + cut.begin, members_.begin() + cut.end, part) -
-      members_.begin());
+  const int middle = Find(cut, part);
 
   const int joined = run_of_tag_.Get(to);
   if (joined >= 0 && runs_[joined].begin != runs_[joined].end) {
@@ -77,7 +88,7 @@ void TagGroups::Retag(int part, TagId to) {
     runs_[run].end = middle;
     // A chain of merges would leave ever more dead space behind: packed again once it
     // outgrows the parts, so memory stays within a few times the board.
-    if (members_.size() > 3 * original_.size()) Pack();
+    if (members_.size() > 3 * run_of_part_.size()) Pack();
     return;
   }
 
@@ -99,13 +110,6 @@ void TagGroups::Retag(int part, TagId to) {
     Relabel(cut.begin, middle, fresh);
     run_of_tag_.Set(cut.tag, fresh);
     run_of_tag_.Set(to, run);
-  }
-}
-
-void TagGroups::WriteBack(std::vector<Shape>& worm) const {
-  for (std::size_t p = 0; p < original_.size(); ++p) {
-    const TagId now = runs_[run_of_part_[p]].tag;
-    if (now != original_[p]) worm[p].Tag = ids_.Text(now);
   }
 }
 

@@ -16,10 +16,25 @@ constexpr TagId kFirstOtherTag = 1'000'000'000;
 
 class TagIds {
  public:
-  TagId Of(const std::string& text);
+  TagId Of(const std::string& text) {
+    // Most Tags are the text of a worm number: read here, the rest out of line.
+    const std::size_t size = text.size();
+    if (size == 0 || size > 9 || (size > 1 && text[0] == '0')) return OfOther(text);
+    TagId number = 0;
+    for (const char c : text) {
+      const auto digit = static_cast<TagId>(static_cast<unsigned char>(c) - '0');
+      if (digit > 9) return OfOther(text);
+      number = number * 10 + digit;
+    }
+    return number;
+  }
   std::string Text(TagId id) const;
+  // Text(id), written into `text` in place.
+  void WriteText(TagId id, std::string& text) const;
 
  private:
+  TagId OfOther(const std::string& text);
+
   std::unordered_map<std::string, TagId> others_;
   std::vector<std::string> other_texts_;
 };
@@ -29,10 +44,18 @@ class TagIds {
 class TagSlots {
  public:
   explicit TagSlots(TagId flat = kSmall) : small_(std::min(flat, kSmall), -1) {}
-  int Get(TagId id) const;
-  void Set(TagId id, int value);
+  int Get(TagId id) const { return id < small_.size() ? small_[id] : GetLarge(id); }
+  void Set(TagId id, int value) {
+    if (id < small_.size()) {
+      small_[id] = value;
+    } else {
+      large_[id] = value;
+    }
+  }
 
  private:
+  int GetLarge(TagId id) const;
+
   static constexpr TagId kSmall = 32768;
   std::vector<int> small_;
   std::unordered_map<TagId, int> large_;

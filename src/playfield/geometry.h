@@ -7,10 +7,21 @@
 
 namespace squirmaloo {
 
-// The same test whichever shape comes first: a head touching a food, a food lying on a part.
-inline bool Overlaps(const Shape& a, const Shape& b) {
-  return SingleSum(b.Left, b.Width) > a.Left && SingleSum(a.Left, a.Width) > b.Left &&
-         SingleSum(b.Top, b.Height) > a.Top && SingleSum(a.Top, a.Height) > b.Top;
+// The sides the tests compare: the near sides as stored, the far sides the rounded sums. The
+// handlers that test one shape many times read its sides once.
+struct Sides {
+  float left, top, right, bottom;
+};
+
+inline Sides SidesOf(const Shape& shape) {
+  return {shape.Left, shape.Top, SingleSum(shape.Left, shape.Width), SingleSum(shape.Top, shape.Height)};
 }
+
+// The same test whichever shape comes first: a head touching a food, a food lying on a part.
+inline bool Overlaps(const Sides& a, const Sides& b) {
+  return b.right > a.left && a.right > b.left && b.bottom > a.top && a.bottom > b.top;
+}
+
+inline bool Overlaps(const Shape& a, const Shape& b) { return Overlaps(SidesOf(a), SidesOf(b)); }
 
 }  // namespace squirmaloo

@@ -30,14 +30,16 @@ TEST(TagGroups, AChainOfMergesKeepsItsMemoryWithinAFewTimesTheParts) {
   std::vector<std::string> expected;
   for (const Shape& part : worm) expected.push_back(part.Tag);
 
-  TagGroups groups(worm, 2 * m - 1);
+  TagIds ids;
+  std::vector<TagId> tags;
+  for (const Shape& part : worm) tags.push_back(ids.Of(part.Tag));
+  TagGroups groups(tags);
   for (int k = 1; k < m; ++k) {
     groups.Retag(k, static_cast<TagId>(k));
     RetagEachPart(expected, k, std::to_string(k));
     ASSERT_LE(groups.StoredMembers(), 3u * worm.size()) << "after retag " << k;
   }
-  groups.WriteBack(worm);
-  for (int p = 0; p < 2 * m; ++p) ASSERT_EQ(worm[p].Tag, expected[p]) << "part " << p;
+  for (int p = 0; p < 2 * m; ++p) ASSERT_EQ(ids.Text(groups.TagOf(p)), expected[p]) << "part " << p;
 }
 
 }  // namespace
