@@ -16,7 +16,8 @@ set(SQUIRMALOO_FULL_DATA_DIR "${full_data_dir}/squirmaloo")
 # cmake --install) do not hand each other their files.
 string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(out "${SQUIRMALOO_DATA_OUT}/${destination}")
-configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.desktop.in" "${out}/squirmaloo.desktop" @ONLY)
+# The launcher's template has its translations merged in already.
+configure_file("${SQUIRMALOO_DESKTOP_TEMPLATE}" "${out}/squirmaloo.desktop" @ONLY)
 configure_file("${SQUIRMALOO_DATA_IN}/squirmaloo.6.in" "${out}/squirmaloo.6" @ONLY)
 execute_process(COMMAND gzip -9nf squirmaloo.6 WORKING_DIRECTORY "${out}" COMMAND_ERROR_IS_FATAL ANY)
 

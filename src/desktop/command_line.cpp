@@ -3,20 +3,22 @@
 #include <ostream>
 #include <string_view>
 
+#include "desktop/translation.h"
 #include "document/one_line.h"
 
 namespace squirmaloo {
 
 namespace {
 
-constexpr const char* kUsage =
+// Translators: keep the options as they are and their descriptions lined up.
+constexpr const char* kUsage = TrLater(
     "Usage: squirmaloo [--record FILE]\n"
     "Steer the worms by releasing the Left and Right arrow keys.\n"
     "\n"
     "  --record FILE  write this game to FILE as a replay document, at least once a second\n"
     "                 and when the game ends; squirmaloo-replay FILE plays it again\n"
     "  --help         print this help and exit\n"
-    "  --version      print the version and exit\n";
+    "  --version      print the version and exit\n");
 
 CommandLine Mistake(std::ostream& err, const std::string& what) {
   err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
@@ -56,7 +58,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
     }
   }
   if (help) {
-    out << kUsage;
+    out << Tr(kUsage);
     command.exit_status = 0;
   } else if (version) {
     out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'

@@ -14,7 +14,8 @@ for file in bin/squirmaloo bin/squirmaloo-replay lib/games/squirmaloo/libsquirma
     share/applications/squirmaloo.desktop share/metainfo/org.squirmaloo.squirmaloo.metainfo.xml \
     share/icons/hicolor/scalable/apps/squirmaloo.svg \
     share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/squirmaloo.png \
-    share/man/man6/squirmaloo.6.gz share/man/man6/squirmaloo-replay.6.gz; do
+    share/man/man6/squirmaloo.6.gz share/man/man6/squirmaloo-replay.6.gz \
+    share/locale/{de,es,fr}/LC_MESSAGES/squirmaloo.mo; do
   [ -f "$prefix/$file" ] || fail "cmake --install did not install $file"
 done
 
@@ -23,4 +24,8 @@ entry=$prefix/share/applications/squirmaloo.desktop
 [ "$(sed -n 's/^Path=//p' "$entry")" = "$prefix/share/squirmaloo" ] || fail "the launcher: $(grep ^Path= "$entry")"
 zcat "$prefix/share/man/man6/squirmaloo.6.gz" | grep -qF "$prefix/share/squirmaloo" ||
   fail "the manual page does not name the installed data folder"
+# The installed game finds its translations from its own folder, and the launcher has them too.
+LANGUAGE=de "$prefix/bin/squirmaloo" --help | grep -q '^Aufruf: squirmaloo' ||
+  fail "the installed game's --help is not in German with LANGUAGE=de"
+grep -qx 'GenericName\[fr\]=Jeu de vers' "$entry" || fail "the installed launcher has no French"
 echo "ok: cmake --install into $prefix"

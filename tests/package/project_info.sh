@@ -51,7 +51,8 @@ cmake -S "$source" -B "$other" -DCMAKE_BUILD_TYPE=Release -DSQUIRMALOO_TESTS=OFF
   -DSQUIRMALOO_BENCHMARKS=OFF -DSQUIRMALOO_HOMEPAGE=https://games.test/worms \
   -DSQUIRMALOO_BUG_REPORTS=mailto:worms@games.test -DSQUIRMALOO_MAINTAINER="A Packager <p@games.test>" \
   > "$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "configuring with other values"; }
-metainfo=$other/data/org.squirmaloo.squirmaloo.metainfo.xml
+# (configured; its translations are merged in at build time)
+metainfo=$other/data/untranslated/org.squirmaloo.squirmaloo.metainfo.xml
 for line in '<url type="homepage">https://games.test/worms</url>' \
     '<url type="bugtracker">mailto:worms@games.test</url>' \
     '<image>https://games.test/worms/screenshot.png</image>'; do

@@ -1,5 +1,8 @@
 #include "desktop/drawing/pause_overlay.h"
 
+#include "desktop/drawing/veil_words.h"
+#include "desktop/translation.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -19,7 +22,7 @@ void PauseOverlay::MakeWord() {
   if (font_path_.empty() || TTF_WasInit() == 0) return;
   TTF_Font* font = TTF_OpenFontDPI(font_path_.c_str(), kWordPoints, font_dpi_, font_dpi_);
   if (font == nullptr) return;
-  if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, "Paused", kWord)) {
+  if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, Tr(kPausedWord), kWord)) {
     word_ = SDL_CreateTextureFromSurface(renderer_, text);
     word_width_ = text->w;
     word_height_ = text->h;

@@ -1,0 +1,7 @@
+# cmake -DPOT=FILE -DPO_FILES=LIST -P merge.cmake: brings every translation up to the template;
+# texts new or changed since show as untranslated or fuzzy for the translator.
+cmake_policy(VERSION 3.25)
+foreach(po IN LISTS PO_FILES)
+  execute_process(COMMAND msgmerge --quiet --update --backup=none --no-fuzzy-matching --sort-by-file
+    "${po}" "${POT}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

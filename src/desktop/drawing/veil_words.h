@@ -1,0 +1,15 @@
+// The words the window draws on its veils, in English; drawn translated (Tr). Listed together so
+// the test of the translations can check that the font draws every character of each.
+#pragma once
+
+#include <array>
+
+#include "desktop/translation.h"
+
+namespace squirmaloo {
+
+inline constexpr const char* kPausedWord = TrLater("Paused");
+
+inline constexpr std::array kVeilWords{kPausedWord};
+
+}  // namespace squirmaloo
