@@ -3,6 +3,7 @@
 // read from the file named by PAD_COMMANDS (a FIFO), each acknowledged on stdout as "pad N" once
 // the game has taken it in:
 //   attach | detach | button NAME 0|1 | axis NAME VALUE
+// `--record FILE` records the game as the game's own option does, its crafted start included.
 // with NAME as SDL names the controller's buttons and axes (dpleft, start, leftx, ...).
 // The game's thread reads a virtual joystick's state only when it polls its events, so a press
 // and release set before it looks would never be seen at all: each command waits for it.
@@ -95,7 +96,14 @@ void Drive(const char* commands) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::string record_path;
+  if (argc == 3 && std::string(argv[1]) == "--record") {
+    record_path = argv[2];
+  } else if (argc != 1) {
+    std::fprintf(stderr, "controller-scene: usage: controller-scene [--record FILE] < DOCUMENT\n");
+    return 2;
+  }
   const auto field = squirmaloo::testing::ReadSceneStart("controller-scene");
   if (!field) return 2;
   const char* commands = std::getenv("PAD_COMMANDS");
@@ -105,5 +113,5 @@ int main() {
   }
   // The driver ends with the program: it blocks on the FIFO until the test writes to it.
   std::thread(Drive, commands).detach();
-  return squirmaloo::RunGame(*field);
+  return squirmaloo::RunGame(*field, squirmaloo::ShowMessageBox, record_path);
 }
