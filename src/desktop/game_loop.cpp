@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@
 #include "desktop/record/recorder.h"
 #include "desktop/sdl_platform.h"
 #include "desktop/window/wayland_frame.h"
+#include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
+#include "document/one_line.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/layout.h"
 
@@ -200,6 +203,11 @@ int RunGame(Playfield field, MessageBoxFunction show_box, const std::string& rec
   TreatHangUpAsTerminate();
   GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box), recorder);
   loop.Run();
+  // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
+  if (CompositorLost(opened.window)) {
+    std::fprintf(stderr, "squirmaloo: lost the Wayland compositor at %s\n", OneLine(WaylandSocketPath()).c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -1,10 +1,12 @@
 #include "desktop/window/wayland_frame.h"
 
 #include <SDL_syswm.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -38,6 +40,7 @@ struct Frame {
   wl_surface* surface = nullptr;
   // Our own queue, so the buffers' events are dispatched here and never inside SDL.
   wl_event_queue* queue = nullptr;
+  wl_display* display_on_queue = nullptr;  // the display's wrapper whose requests answer on `queue`
   wl_registry* registry = nullptr;
   wl_shm* shm = nullptr;
   // A software renderer needs a surface to be made for; it draws only into `target`.
@@ -50,6 +53,7 @@ struct Frame {
     buffers.clear();
     if (shm != nullptr) wl_shm_destroy(shm);
     if (registry != nullptr) wl_registry_destroy(registry);
+    if (display_on_queue != nullptr) wl_proxy_wrapper_destroy(display_on_queue);
     if (queue != nullptr) wl_event_queue_destroy(queue);
     if (unused_canvas != nullptr) SDL_FreeSurface(unused_canvas);
   }
@@ -94,28 +98,42 @@ std::unique_ptr<ShmBuffer> NewBuffer(wl_shm* shm, int width, int height) {
   return made;
 }
 
-// A buffer of the frame's size the compositor does not hold, made if need be. nullptr if the
-// compositor still holds every buffer after one round trip, or the connection is gone: that
-// frame is skipped rather than the game held up.
-ShmBuffer* FreeBuffer(Frame& frame, int width, int height) {
-  wl_display_dispatch_queue_pending(frame.display, frame.queue);
-  for (int tries = 0; tries < 2; ++tries) {
-    // Buffers of an older size are of no more use once released.
-    std::erase_if(frame.buffers, [&](const std::unique_ptr<ShmBuffer>& buffer) {
-      return !buffer->busy && (buffer->width != width || buffer->height != height);
-    });
-    for (const auto& buffer : frame.buffers) {
-      if (!buffer->busy) return buffer.get();
-    }
-    if (frame.buffers.size() < kMostBuffers) {
-      auto made = NewBuffer(frame.shm, width, height);
-      if (made == nullptr) return nullptr;
-      frame.buffers.push_back(std::move(made));
-      return frame.buffers.back().get();
-    }
-    if (wl_display_roundtrip_queue(frame.display, frame.queue) < 0) return nullptr;
+// Reads what the compositor has sent, waiting for it at most `wait_ms`, and runs what came for
+// the frame's queue (the buffers' releases, a sync's answer).
+void ReadQueue(Frame& frame, int wait_ms) {
+  while (wl_display_prepare_read_queue(frame.display, frame.queue) != 0) {
+    if (wl_display_dispatch_queue_pending(frame.display, frame.queue) < 0) return;
   }
-  return nullptr;
+  wl_display_flush(frame.display);
+  pollfd ready{wl_display_get_fd(frame.display), POLLIN, 0};
+  if (poll(&ready, 1, wait_ms) > 0) {
+    wl_display_read_events(frame.display);
+  } else {
+    wl_display_cancel_read(frame.display);
+  }
+  wl_display_dispatch_queue_pending(frame.display, frame.queue);
+}
+
+void Synced(void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }
+constexpr wl_callback_listener kSyncListener{Synced};
+
+// A buffer of the frame's size the compositor does not hold, made if need be. nullptr if the
+// compositor holds every buffer, or the connection is gone: that frame is skipped. The loop
+// never waits on the compositor, which may be stopped or stuck and would hold the game up.
+ShmBuffer* FreeBuffer(Frame& frame, int width, int height) {
+  ReadQueue(frame, 0);
+  // Buffers of an older size are of no more use once released.
+  std::erase_if(frame.buffers, [&](const std::unique_ptr<ShmBuffer>& buffer) {
+    return !buffer->busy && (buffer->width != width || buffer->height != height);
+  });
+  for (const auto& buffer : frame.buffers) {
+    if (!buffer->busy) return buffer.get();
+  }
+  if (frame.buffers.size() >= kMostBuffers) return nullptr;
+  auto made = NewBuffer(frame.shm, width, height);
+  if (made == nullptr) return nullptr;
+  frame.buffers.push_back(std::move(made));
+  return frame.buffers.back().get();
 }
 
 // The render target follows the window's size, so the drawing always fills the window.
@@ -167,10 +185,9 @@ SDL_Renderer* OpenWaylandFrame(SDL_Window* window) {
   frame->display = info.info.wl.display;
   frame->surface = info.info.wl.surface;
   frame->queue = wl_display_create_queue(frame->display);
-  auto* display = static_cast<wl_display*>(wl_proxy_create_wrapper(frame->display));
-  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(display), frame->queue);
-  frame->registry = wl_display_get_registry(display);
-  wl_proxy_wrapper_destroy(display);
+  frame->display_on_queue = static_cast<wl_display*>(wl_proxy_create_wrapper(frame->display));
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(frame->display_on_queue), frame->queue);
+  frame->registry = wl_display_get_registry(frame->display_on_queue);
   wl_registry_add_listener(frame->registry, &kRegistryListener, frame.get());
   wl_display_roundtrip_queue(frame->display, frame->queue);
   if (frame->shm == nullptr) {
@@ -196,6 +213,28 @@ void CloseWaylandFrame(SDL_Window* window) {
   if (frame == nullptr) return;
   SDL_SetWindowData(window, kFrameKey, nullptr);
   SDL_DelEventWatch(WatchResize, frame.get());
+}
+
+bool CompositorAnswers(SDL_Window* window, std::chrono::milliseconds patience) {
+  Frame* frame = FrameOf(window);
+  if (frame == nullptr) return true;
+  if (wl_display_get_error(frame->display) != 0) return false;
+  bool synced = false;
+  wl_callback* sync = wl_display_sync(frame->display_on_queue);
+  wl_callback_add_listener(sync, &kSyncListener, &synced);
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!synced && wl_display_get_error(frame->display) == 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    ReadQueue(*frame, static_cast<int>(left.count()));
+  }
+  wl_callback_destroy(sync);
+  return synced;
+}
+
+bool CompositorLost(SDL_Window* window) {
+  const Frame* frame = FrameOf(window);
+  return frame != nullptr && wl_display_get_error(frame->display) != 0;
 }
 
 void PresentFrame(SDL_Window* window) {

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace squirmaloo {
 
 // Makes a software renderer for `window` whose frames PresentFrame hands to the compositor.
@@ -14,6 +16,14 @@ namespace squirmaloo {
 // state hangs on the window; CloseWaylandFrame releases it once the renderer is destroyed.
 SDL_Renderer* OpenWaylandFrame(SDL_Window* window);
 void CloseWaylandFrame(SDL_Window* window);
+
+// True when the compositor answers a round trip within `patience` (or the window is not on
+// Wayland). SDL's own round trips wait for ever, closing a window among them.
+bool CompositorAnswers(SDL_Window* window, std::chrono::milliseconds patience);
+
+// True when the window's connection to the compositor has failed: it died or cut the game off.
+// SDL then only asks the game to quit, as if the player had closed the window.
+bool CompositorLost(SDL_Window* window);
 
 // Shows what the window's renderer has drawn since the last call: on Wayland the frame is
 // committed to the surface, elsewhere SDL_RenderPresent has already shown it.

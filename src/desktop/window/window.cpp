@@ -9,6 +9,7 @@
 #include "desktop/drawing/figure.h"
 #include "desktop/window/idle_egl_hint.h"
 #include "desktop/window/wayland_frame.h"
+#include "desktop/window/wayland_socket.h"
 #include "desktop/window/display_name.h"
 #include "desktop/window/x_display.h"
 #include "desktop/window/x_errors.h"
@@ -18,6 +19,8 @@
 namespace squirmaloo {
 
 namespace {
+
+constexpr std::chrono::milliseconds kCompositorPatience{1000};
 
 bool Fail(const char* what) {
   std::fprintf(stderr, "squirmaloo: %s: %s\n", what, OneLine(SDL_GetError()).c_str());
@@ -63,6 +66,21 @@ bool XDisplayFails() {
   return true;
 }
 
+// With only WAYLAND_DISPLAY named, SDL would fall back to the other drivers and then find no
+// display; the player learns which socket is missing instead. WAYLAND_SOCKET hands a connection
+// over ready made: nothing to look for.
+bool WaylandSocketFails() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (std::getenv("WAYLAND_DISPLAY") == nullptr || std::getenv("DISPLAY") != nullptr ||
+      std::getenv("WAYLAND_SOCKET") != nullptr || (driver != nullptr && std::strcmp(driver, "wayland") != 0)) {
+    return false;
+  }
+  const auto problem = WaylandSocketProblem();
+  if (!problem) return false;
+  std::fprintf(stderr, "squirmaloo: cannot open a window: %s\n", OneLine(*problem).c_str());
+  return true;
+}
+
 // Rounded up, so the client gets at least the pixels asked for.
 int PointsFor(SDL_Window* window, int pixels) {
   const int per_point = PixelsPerPoint(window);
@@ -82,6 +100,9 @@ bool OnWayland() {
 }
 
 GameWindow::~GameWindow() {
+  // Closing the window waits on the compositor; a stopped or lost one would hold the game's end
+  // for ever. The end of the process closes the connection instead.
+  if (window != nullptr && !CompositorAnswers(window, kCompositorPatience)) return;
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) CloseWaylandFrame(window);
   if (window != nullptr) SDL_DestroyWindow(window);
@@ -119,7 +140,7 @@ bool OpenGameWindow(GameWindow& opened) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   NameForDesktop();
   if (!DisplayNamed()) return NoDisplay();
-  if (XDisplayFails()) return false;
+  if (XDisplayFails() || WaylandSocketFails()) return false;
   if (!StartVideoLettingGoneWindowsPass()) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
   // On Wayland the compositor scales for the screen: the window is asked for in points, at its
