@@ -216,7 +216,20 @@ var Module = (function () {
       download();
       button.blur();
     });
-    window.squirmaloo = { recordedDocument, download };
+    // A game from a crafted start state (an object as a replay document's "start" holds), so
+    // a test reaches a scene at once; false for a state that is not valid.
+    const restart = (state) => {
+      const text = JSON.stringify(state);
+      const bytes = Module.lengthBytesUTF8(text) + 1;
+      const memory = Module._malloc(bytes);
+      Module.stringToUTF8(text, memory, bytes);
+      const started = game._page_restart(memory, ...clientSize(), performance.now()) === 1;
+      Module._free(memory);
+      pump();
+      return started;
+    };
+    const okButtonPlace = () => (okButton ? { ...okButton } : null);
+    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace };
     canvas.focus();
     pump();
   }

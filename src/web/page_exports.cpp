@@ -3,8 +3,16 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "document/state_json.h"
+#include "playfield/layout.h"
 
 #include "web/page_game.h"
 
@@ -20,7 +28,24 @@ std::uint64_t Clock(double now) { return now > 0 ? static_cast<std::uint64_t>(no
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void page_start(int css_width, int css_height, double ratio, double now) {
-  game = std::make_unique<squirmaloo::PageGame>(css_width, css_height, ratio, Clock(now));
+  game = std::make_unique<squirmaloo::PageGame>(squirmaloo::StartUp(), css_width, css_height, ratio, Clock(now));
+}
+
+// A new game from a state written as a replay document's "start" (the page's tests craft
+// scenes so); the record then holds that start. Returns false, with the reason on the
+// console, for a state that is not valid.
+EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int css_height, double ratio,
+                                      double now) {
+  squirmaloo::Playfield field = squirmaloo::StartUp();
+  squirmaloo::WindowSize window;
+  try {
+    squirmaloo::MergeState(nlohmann::json::parse(state_text), field, window);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "squirmaloo: not a start state: %s\n", error.what());
+    return 0;
+  }
+  game = std::make_unique<squirmaloo::PageGame>(std::move(field), css_width, css_height, ratio, Clock(now));
+  return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void page_key_up(int key_code, int shift, double now) {

@@ -1,14 +1,16 @@
 #include "web/page_game.h"
 
 #include <cmath>
+#include <utility>
 
 #include "form_events.h"
 #include "playfield/layout.h"
 
 namespace squirmaloo {
 
-PageGame::PageGame(int css_width, int css_height, double device_pixel_ratio, std::uint64_t now)
-    : field_(StartUp()), record_(BeginRecording(field_)) {
+PageGame::PageGame(Playfield start, int css_width, int css_height, double device_pixel_ratio,
+                   std::uint64_t now)
+    : field_(std::move(start)), record_(BeginRecording(field_)) {
   for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   Resize(css_width, css_height, device_pixel_ratio);
   scheduler_.Sync(timers_, now);

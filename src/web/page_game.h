@@ -20,7 +20,8 @@ namespace squirmaloo {
 
 class PageGame {
  public:
-  PageGame(int css_width, int css_height, double device_pixel_ratio, std::uint64_t now);
+  // A game from `start`: the start-up state, or a crafted one (the page's tests).
+  PageGame(Playfield start, int css_width, int css_height, double device_pixel_ratio, std::uint64_t now);
 
   // A key release (Windows key codes, as the page's keyCode gives them; shift 1, ctrl 2, alt 4).
   void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);

@@ -1,0 +1,217 @@
+// The web page in a real browser: headless Chromium driven by puppeteer-core, the page served
+// from a local static server. What is checked is what the game took and drew (its recorded
+// document and the canvas's pixels), never where a worm happens to be after a wait.
+//   node browser_test.mjs WEB_DIR NATIVE_DRIVER
+// puppeteer-core is looked for in SQUIRMALOO_NODE_MODULES (a folder holding node_modules),
+// Chromium as CHROMIUM or on the PATH.
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pageServer } from "./page_server.mjs";
+import { findChromium, launchChromium } from "./chromium.mjs";
+
+const [webDir, nativeDriver] = process.argv.slice(2);
+if (!webDir || !nativeDriver) {
+  console.error("usage: browser_test.mjs WEB_DIR NATIVE_DRIVER");
+  process.exit(2);
+}
+const require = createRequire(join(process.env.SQUIRMALOO_NODE_MODULES ?? process.cwd(), "/"));
+const puppeteer = require("puppeteer-core");
+
+const PINK = [255, 128, 128];
+const BACKGROUND = [236, 233, 216];
+const colourOf = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+
+const scratch = mkdtempSync(join(tmpdir(), "squirmaloo-browser-"));
+const failures = [];
+const consoleErrors = [];
+
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`ok: ${name}`);
+  } catch (error) {
+    failures.push(name);
+    console.log(`FAILED: ${name}: ${error.message}`);
+  }
+}
+
+function assert(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// The native driver's verdict on a document: its exit status and what it said.
+function replayNatively(text, name) {
+  const file = join(scratch, name);
+  writeFileSync(file, text);
+  const run = spawnSync(nativeDriver, [file], { encoding: "utf8", maxBuffer: 1 << 28 });
+  return { status: run.status, stderr: run.stderr, output: run.status !== 2 ? JSON.parse(run.stdout) : null };
+}
+
+// The recorded document and the pixels at the centre of every shape it shows, read at once.
+function snapshot(page) {
+  return page.evaluate(() => {
+    const doc = JSON.parse(window.squirmaloo.recordedDocument());
+    const canvas = document.getElementById("game");
+    const pen = canvas.getContext("2d");
+    const ratio = window.devicePixelRatio || 1;
+    const pixel = (x, y) => Array.from(pen.getImageData(x, y, 1, 1).data.slice(0, 3));
+    const centre = (s) => [Math.floor(((s.Left + s.Width / 2) / 15) * ratio), Math.floor(((s.Top + s.Height / 2) / 15) * ratio)];
+    const shown = (s) => {
+      const [x, y] = centre(s);
+      return s.Visible && x >= 0 && y >= 0 && x < canvas.width && y < canvas.height;
+    };
+    const state = doc.expect.state;
+    return {
+      doc,
+      state: document.body.dataset.state,
+      parts: state.Worm.filter(shown).map((p) => pixel(...centre(p))),
+      food: state.Food.filter(shown).map((f) => ({ colour: f.FillColor, pixel: pixel(...centre(f)) })),
+      corner: pixel(Math.floor(canvas.width * 0.02), Math.floor(canvas.height * 0.3)),
+    };
+  });
+}
+
+const waitState = (page, state, timeout = 30000) =>
+  page.waitForFunction((s) => document.body.dataset.state === s, { timeout, polling: 20 }, state);
+const waitDocument = (page, test, timeout = 30000) =>
+  page.waitForFunction(
+    `(${test})(JSON.parse(window.squirmaloo.recordedDocument()))`,
+    { timeout, polling: 20 });
+
+const server = await pageServer(webDir);
+const browser = await launchChromium(puppeteer, findChromium(), join(scratch, "profile"));
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+
+async function openPage() {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 548, height: 415, deviceScaleFactor: 1 });
+  page.on("console", (message) => {
+    if (message.type() === "error") consoleErrors.push(message.text());
+  });
+  page.on("pageerror", (error) => consoleErrors.push(String(error)));
+  await page.goto(url);
+  await waitState(page, "playing");
+  return page;
+}
+
+try {
+  const page = await openPage();
+
+  await check("the first worm and food are drawn where the state has them", async () => {
+    const shot = await snapshot(page);
+    assert(shot.parts.length >= 1 && shot.food.length >= 1, `shown: ${shot.parts.length} parts, ${shot.food.length} food`);
+    for (const pixel of shot.parts) assert(same(pixel, PINK), `part centre is ${pixel}`);
+    for (const food of shot.food) assert(same(food.pixel, colourOf(food.colour)), `food centre is ${food.pixel}, not ${food.colour}`);
+    assert(same(shot.corner, BACKGROUND), `background is ${shot.corner}`);
+  });
+
+  await check("eating the first food grows the worm", async () => {
+    // Heading West from the start, the worm meets the food on its third step.
+    await waitDocument(page, (d) => d.expect.state.Parts === "1");
+    const shot = await snapshot(page);
+    assert(shot.parts.length === 2, `${shot.parts.length} parts shown`);
+    for (const pixel of shot.parts) assert(same(pixel, PINK), `part centre is ${pixel}`);
+  });
+
+  await check("a real key release turns the worm at the next tick", async () => {
+    await page.keyboard.press("ArrowLeft");
+    await waitDocument(page, (d) => {
+      const key = d.events.indexOf("keyup 37 0");
+      return key >= 0 && d.events.indexOf("tick", key) > key;
+    });
+    const { doc } = await snapshot(page);
+    const key = doc.events.indexOf("keyup 37 0");
+    const tick = doc.events.indexOf("tick", key);
+    // The logic's own heading after that tick, with the release and without it.
+    const heading = (events) => {
+      const run = replayNatively(JSON.stringify({ events }), "turn.json");
+      assert(run.status === 0, `replay: ${run.stderr}`);
+      const state = run.output.state;
+      return state.PartDir[state.WormHead[0]];
+    };
+    const turned = heading(doc.events.slice(0, tick + 1));
+    const unturned = heading(doc.events.slice(0, tick + 1).filter((e, i) => i !== key));
+    assert(turned !== unturned, `heading ${turned} either way`);
+    const whole = replayNatively(JSON.stringify(doc), "whole.json");
+    assert(whole.status === 0, `the whole record: exit ${whole.status}: ${whole.stderr}`);
+  });
+
+  await check("P pauses under a veil and resumes", async () => {
+    await page.keyboard.press("KeyP");
+    await waitState(page, "paused");
+    const shot = await snapshot(page);
+    assert(shot.corner.every((v, i) => v < BACKGROUND[i] - 60), `no veil: ${shot.corner}`);
+    await page.keyboard.press("KeyP");
+    await waitState(page, "playing");
+    assert(!(await snapshot(page)).doc.events.includes("keyup 80 0"), "P reached the game");
+  });
+
+  await check("a hidden tab pauses the game, and showing it resumes", async () => {
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await waitState(page, "paused");
+    const before = (await snapshot(page)).doc.events.length;
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // a timer would fire 5 times
+    const after = (await snapshot(page)).doc.events.length;
+    assert(after === before, `${after - before} events while hidden`);
+    await page.bringToFront();
+    await waitState(page, "playing");
+    await waitDocument(page, `(d) => d.events.length > ${before}`);
+    await other.close();
+  });
+
+  await check("the downloaded record replays natively to its end", async () => {
+    const downloads = join(scratch, "downloads");
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await page.click("#record");
+    await page.waitForFunction(() => true);
+    let file = null;
+    for (let i = 0; i < 200 && !file; ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      try {
+        file = readdirSync(downloads).find((name) => name.endsWith(".json"));
+      } catch {}
+    }
+    assert(file, "nothing downloaded");
+    const text = readFileSync(join(downloads, file), "utf8");
+    const run = replayNatively(text, "download.json");
+    assert(run.status === 0, `exit ${run.status}: ${run.stderr}`);
+    assert(JSON.parse(text).events.includes("keyup 37 0"), "the release is not in the record");
+  });
+
+  await check("the game-over box opens over the explosion and goes on OK", async () => {
+    // The worm's head one step from a rotten food in its way.
+    const started = await page.evaluate(() =>
+      window.squirmaloo.restart({ Food: [{ Left: 3400, Top: 2700, Width: 255, Height: 255, Visible: true, FillColor: "#ff00ff" }] }));
+    assert(started, "the scene was refused");
+    await waitState(page, "game-over", 60000);
+    const box = await page.evaluate(() => window.squirmaloo.okButton());
+    assert(box, "no OK button drawn");
+    const centre = [Math.floor(box.x + box.w / 2), Math.floor(box.y + 3)];
+    const pixel = () => page.evaluate(([x, y]) => Array.from(document.getElementById("game").getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)), centre);
+    const inBox = await pixel();
+    await page.mouse.click(box.x + box.w / 2, box.y + box.h / 2);
+    await waitState(page, "ended");
+    const after = await pixel();
+    assert(!same(inBox, after), `the box is still drawn (${after})`);
+    const { doc } = await snapshot(page);
+    assert(doc.expect.ended === true && doc.state, "the record has no crafted start or no end");
+    const run = replayNatively(JSON.stringify(doc), "game-over.json");
+    assert(run.status === 0 && run.output.ended === true, `exit ${run.status}: ${run.stderr}`);
+  });
+
+  await check("nothing was written to the console as an error", async () => {
+    assert(consoleErrors.length === 0, consoleErrors.join(" | "));
+  });
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(scratch, { recursive: true, force: true });
+}
+console.log(failures.length === 0 ? "all browser checks passed" : `${failures.length} failed`);
+process.exit(failures.length === 0 ? 0 : 1);
