@@ -1,5 +1,6 @@
 #include "motion/tag_ids.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace squirmaloo {
@@ -22,9 +23,15 @@ void TagIds::WriteText(TagId id, std::string& text) const {
     text = other_texts_[id - kFirstOtherTag];
     return;
   }
+  // A text of the same length is written over in place.
   char buffer[16];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, id);
-  text.assign(buffer, result.ptr);
+  const char* const end = std::to_chars(buffer, buffer + sizeof buffer, id).ptr;
+  const auto length = static_cast<std::size_t>(end - buffer);
+  if (text.size() == length) {
+    std::copy(static_cast<const char*>(buffer), end, text.begin());
+  } else {
+    text.assign(buffer, length);
+  }
 }
 
 int TagSlots::GetLarge(TagId id) const {

@@ -5,7 +5,9 @@
 // Tags a phase of splits changes are written back when it ends, and growth appends to both.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "motion/heading_ids.h"
@@ -28,10 +30,19 @@ struct TickParts {
   bool filed = false;
 };
 
+// Replaces a text; one of the same length (a turn from "West" to "East") is copied over in place.
+inline void Overwrite(std::string& text, std::string_view with) {
+  if (text.size() == with.size()) {
+    std::copy(with.begin(), with.end(), text.begin());
+  } else {
+    text.assign(with);
+  }
+}
+
 // Sets a part's heading in the playfield and in the tick's copy.
 inline void SetHeading(Playfield& field, TickParts& parts, int part, HeadingId heading) {
   parts.heading[part] = heading;
-  field.PartDir[part] = parts.heading_ids.Text(heading);
+  Overwrite(field.PartDir[part], parts.heading_ids.Text(heading));
 }
 
 // Files the grid again, from the sides as they are now.
