@@ -80,5 +80,35 @@ TEST(PixelScale, ShapesInARowShareTheirPixelEdges) {
   EXPECT_EQ(ToPixels(scale, -15, 0, 10, 10).w, ToPixels(scale, 15, 0, 10, 10).w);
 }
 
+// A scale whose window, frame and all, would not fit the screen's usable area is cut to the
+// largest whole dpi at which it does; never below 96 dpi.
+TEST(PixelScale, ScaleIsCutToWhatTheScreenHolds) {
+  struct Case {
+    double dpi;
+    int usable_wide;
+    int usable_high;
+    double fitting_dpi;
+  };
+  const double outer_wide = 8340;
+  const double outer_high = 6630;
+  const Case cases[] = {
+      {960, 1280, 1024, 221},  // 1280 px across is the bound: 8340 twips at 221 dpi is 1279.96 px
+      {192, 1280, 1024, 192},  {221, 1280, 1024, 221}, {222, 1280, 1024, 221},
+      {288, 1920, 1080, 234},  // 1080 px down is the bound
+      {144, 400, 300, 96},     {96, 400, 300, 96},     {960, 0, 0, 960},
+  };
+  for (const Case& c : cases) {
+    const PixelScale fitting = ScaleThatFits(ScaleForDpi(c.dpi), c.usable_wide, c.usable_high, outer_wide, outer_high);
+    EXPECT_DOUBLE_EQ(1440 / fitting.twips_per_pixel, c.fitting_dpi) << c.dpi << " dpi on " << c.usable_wide;
+    if (c.fitting_dpi < c.dpi && c.fitting_dpi > 96) {
+      EXPECT_LE(outer_wide / fitting.twips_per_pixel, c.usable_wide);
+      EXPECT_LE(outer_high / fitting.twips_per_pixel, c.usable_high);
+      const PixelScale one_more = ScaleForDpi(c.fitting_dpi + 1);
+      EXPECT_TRUE(outer_wide / one_more.twips_per_pixel > c.usable_wide ||
+                  outer_high / one_more.twips_per_pixel > c.usable_high);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace squirmaloo

@@ -1,5 +1,6 @@
 #include "desktop/window/pixel_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,6 +44,15 @@ double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale) {
 }
 
 PixelScale ScaleForDpi(double dpi) { return PixelScale{1440 / dpi}; }
+
+PixelScale ScaleThatFits(PixelScale wanted, int usable_wide, int usable_high, double outer_twips_wide,
+                         double outer_twips_high) {
+  if (usable_wide < 1 || usable_high < 1) return wanted;
+  const double fitting_dpi =
+      std::floor(1440 * std::min(usable_wide / outer_twips_wide, usable_high / outer_twips_high));
+  const double dpi = std::max(kBaseDpi, fitting_dpi);
+  return 1440 / dpi > wanted.twips_per_pixel ? ScaleForDpi(dpi) : wanted;
+}
 
 PixelScale ScaleForOutput(int pixels_per_point) { return ScaleForDpi(kBaseDpi * pixels_per_point); }
 

@@ -34,6 +34,13 @@ double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale);
 
 PixelScale ScaleForDpi(double dpi);
 
+// The scale itself when a window of `outer_twips_wide` by `outer_twips_high` (frame included)
+// fits an area of `usable_wide` by `usable_high` pixels at it; otherwise the largest whole dpi
+// at which it fits, never below 96 dpi (a screen too small for even that is left to the window
+// manager).
+PixelScale ScaleThatFits(PixelScale wanted, int usable_wide, int usable_high, double outer_twips_wide,
+                         double outer_twips_high);
+
 // A Wayland output's scale: so many pixels to the point of a 96-dpi screen.
 PixelScale ScaleForOutput(int pixels_per_point);
 

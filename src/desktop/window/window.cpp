@@ -81,6 +81,22 @@ bool WaylandSocketFails() {
   return true;
 }
 
+// A resolution set too high (GDK_SCALE=10, Xft.dpi: 960) would open a window many times the
+// screen's size and hundreds of megabytes of pixels: the scale is cut to what the screen's
+// usable area holds, frame and all, and the player told in one line.
+PixelScale ScaleFittingTheScreen(PixelScale wanted) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+  const PixelScale fitting = ScaleThatFits(wanted, usable.w, usable.h, OuterWidth(kClientWidth),
+                                           OuterHeight(kClientHeight));
+  if (fitting.twips_per_pixel != wanted.twips_per_pixel) {
+    std::fprintf(stderr,
+                 "squirmaloo: the window at %.0f dpi would not fit the screen's %dx%d usable area: drawn at %.0f dpi\n",
+                 1440 / wanted.twips_per_pixel, usable.w, usable.h, 1440 / fitting.twips_per_pixel);
+  }
+  return fitting;
+}
+
 // Rounded up, so the client gets at least the pixels asked for.
 int PointsFor(SDL_Window* window, int pixels) {
   const int per_point = PixelsPerPoint(window);
@@ -147,7 +163,7 @@ bool OpenGameWindow(GameWindow& opened) {
   // size at 96 dpi, and drawn with as many pixels to the point as the compositor's output has.
   // The X resources and GDK_SCALE are the X11 desktop's way of saying the same.
   const bool wayland = OnWayland();
-  opened.scale = wayland ? PixelScale{} : ScreenScale();
+  opened.scale = wayland ? PixelScale{} : ScaleFittingTheScreen(ScreenScale());
   if (wayland) UseIdleEgl();
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    opened.scale.Edge(kClientWidth),
