@@ -23,3 +23,10 @@ execute_process(COMMAND gzip -9nf squirmaloo.6 WORKING_DIRECTORY "${out}" COMMAN
 
 file(INSTALL "${out}/squirmaloo.desktop" DESTINATION "${full_data_dir}/applications")
 file(INSTALL "${out}/squirmaloo.6.gz" DESTINATION "${full_man_dir}/man6")
+
+# The page with its controls in each language, where man looks for that language's pages.
+foreach(language IN LISTS SQUIRMALOO_LANGUAGES)
+  configure_file("${SQUIRMALOO_MAN_TEMPLATES}/${language}/squirmaloo.6.in" "${out}/${language}/squirmaloo.6" @ONLY)
+  execute_process(COMMAND gzip -9nf squirmaloo.6 WORKING_DIRECTORY "${out}/${language}" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL "${out}/${language}/squirmaloo.6.gz" DESTINATION "${full_man_dir}/${language}/man6")
+endforeach()

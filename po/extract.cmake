@@ -1,6 +1,7 @@
 # cmake -DSOURCE=TREE -DOUT=FOLDER -DPOT=FILE -P extract.cmake: every text to translate, from the
-# code (marked Tr and TrLater), the launcher and the metainfo, into the template POT. Also run by
-# the test that the template is current, with POT in a scratch folder.
+# code (marked Tr and TrLater), the launcher, the metainfo and the manual page's controls, into
+# the template POT. Also run by the test that the template is current, with POT in a scratch
+# folder.
 cmake_policy(VERSION 3.25)
 file(MAKE_DIRECTORY "${OUT}")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}" "${SOURCE}/src/desktop/*.cpp" "${SOURCE}/src/desktop/*.h")
@@ -25,9 +26,13 @@ execute_process(
 execute_process(
   COMMAND xgettext --omit-header -o "${OUT}/metainfo.pot" data/squirmaloo.metainfo.xml
   WORKING_DIRECTORY "${OUT}" COMMAND_ERROR_IS_FATAL ANY)
+# The manual page's controls.
+execute_process(COMMAND bash data/man_controls.sh extract data/squirmaloo.6.in
+  WORKING_DIRECTORY "${SOURCE}" OUTPUT_VARIABLE controls COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE "${OUT}/man.pot" "${controls}")
 execute_process(
   COMMAND msgcat --use-first --sort-by-file -o "${OUT}/all.pot"
-    "${OUT}/code.pot" "${OUT}/desktop.pot" "${OUT}/metainfo.pot"
+    "${OUT}/code.pot" "${OUT}/desktop.pot" "${OUT}/metainfo.pot" "${OUT}/man.pot"
   COMMAND_ERROR_IS_FATAL ANY)
 # A header of the project's own, without a date, so the template changes only with its texts.
 file(READ "${OUT}/all.pot" texts)

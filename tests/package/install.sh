@@ -15,7 +15,7 @@ for file in bin/squirmaloo bin/squirmaloo-replay lib/games/squirmaloo/libsquirma
     share/icons/hicolor/scalable/apps/squirmaloo.svg \
     share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/squirmaloo.png \
     share/man/man6/squirmaloo.6.gz share/man/man6/squirmaloo-replay.6.gz \
-    share/locale/{de,es,fr}/LC_MESSAGES/squirmaloo.mo; do
+    share/locale/{de,es,fr}/LC_MESSAGES/squirmaloo.mo share/man/{de,es,fr}/man6/squirmaloo.6.gz; do
   [ -f "$prefix/$file" ] || fail "cmake --install did not install $file"
 done
 
@@ -28,4 +28,8 @@ zcat "$prefix/share/man/man6/squirmaloo.6.gz" | grep -qF "$prefix/share/squirmal
 LANGUAGE=de "$prefix/bin/squirmaloo" --help | grep -q '^Aufruf: squirmaloo' ||
   fail "the installed game's --help is not in German with LANGUAGE=de"
 grep -qx 'GenericName\[fr\]=Jeu de vers' "$entry" || fail "the installed launcher has no French"
+zcat "$prefix/share/man/es/man6/squirmaloo.6.gz" | grep -qx '.SH CONTROLES' ||
+  fail "the Spanish manual page has no controls in Spanish"
+zcat "$prefix/share/man/es/man6/squirmaloo.6.gz" | grep -qF "$prefix/share/squirmaloo" ||
+  fail "the Spanish manual page does not name the installed data folder"
 echo "ok: cmake --install into $prefix"
