@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "form_events.h"
+#include "box/box_layout.h"
+#include "desktop/box/box_input.h"
 #include "desktop/input/controllers.h"
 #include "desktop/drawing/drawing.h"
 #include "desktop/drawing/font.h"
@@ -32,14 +34,15 @@ namespace {
 class GameLoop {
  public:
   GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
-           MessageBoxFunction show_box, Recorder& recorder)
+           BoxShown box_shown, Recorder& recorder)
       : field_(field),
         window_(window),
         renderer_(renderer),
         font_path_(FindSansSerifFont()),
         scale_(scale),
-        platform_(window, scale, RecordedBeforeShown(std::move(show_box)), [this] { Draw(); }),
-        recorder_(recorder) {
+        platform_(window, scale, [this](const std::string& text) { ShowBox(text); }),
+        recorder_(recorder),
+        box_shown_(std::move(box_shown)) {
     drawing_.emplace(renderer_, font_path_, scale_);
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
     recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
@@ -72,14 +75,52 @@ class GameLoop {
   }
 
  private:
-  // The box only ever says the game is over, and the game ends when it is dismissed: the record
-  // is written whole as the box opens, so a game killed with the box up keeps its end.
-  MessageBoxFunction RecordedBeforeShown(MessageBoxFunction show_box) {
-    return [this, show_box = std::move(show_box)](SDL_Window* window, const std::string& text) {
-      recorder_.Finish(field_, true);
-      show_box(window, text);
-    };
+  // The game-over box, modal, inside the window: the handler that shows it waits here, on the
+  // main thread, so no timer and no key reaches the game until it is dismissed. The box only
+  // ever says the game is over, and the game ends when it is dismissed: the record is written
+  // whole as the box opens, so a game killed with the box up keeps its end.
+  void ShowBox(const std::string& text) {
+    recorder_.Finish(field_, true);
+    if (box_shown_) box_shown_(text);
+    box_text_ = text;
+    drawing_->ShowBox(text);
+    // The picture of the state the box is shown over: every part where the last step left it.
+    Draw();
+    OkClick click;
+    for (;;) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, 1000) == 0) continue;
+      // Controllers plugged in or out meanwhile are still taken in; what they press is the box's.
+      if (controllers_) controllers_->KeyReleased(event);
+      switch (ReadBoxInput(event)) {
+        case BoxInput::kDismiss:
+          return;
+        case BoxInput::kPress:
+          if (const auto& box = drawing_->box_layout()) {
+            click.Press(*box, PointToPixel(event.button.x), PointToPixel(event.button.y));
+          }
+          break;
+        case BoxInput::kRelease:
+          if (const auto& box = drawing_->box_layout();
+              box && click.Release(*box, PointToPixel(event.button.x), PointToPixel(event.button.y))) {
+            return;
+          }
+          break;
+        case BoxInput::kResized:
+          // The box follows the window; the game's own idea of its size is over with the game.
+          FollowOutputScale();
+          Draw();
+          break;
+        case BoxInput::kRedraw:
+          Draw();
+          break;
+        case BoxInput::kNothing:
+          break;
+      }
+    }
   }
+
+  int PointToPixel(int points) const { return points * PixelsPerPoint(window_); }
 
   void RunTimer(std::size_t index) {
     // Recorded before it runs: the game-over box opens inside it and writes the record.
@@ -155,6 +196,7 @@ class GameLoop {
     platform_.SetScale(scale);
     drawing_.emplace(renderer_, font_path_, scale);
     drawing_->SetPaused(pause_.paused());
+    if (box_text_) drawing_->ShowBox(*box_text_);
   }
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
@@ -189,19 +231,21 @@ class GameLoop {
   Pause pause_;
   std::optional<Controllers> controllers_;  // started with the sound, once the first frame is up
   Recorder& recorder_;
+  BoxShown box_shown_;
+  std::optional<std::string> box_text_;  // once the game-over box is up
   std::vector<const Timer*> timers_;
   bool quit_ = false;
 };
 
 }  // namespace
 
-int RunGame(Playfield field, MessageBoxFunction show_box, const std::string& record_path) {
+int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown) {
   Recorder recorder;
   if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
   GameWindow opened;
   if (!OpenGameWindow(opened)) return 1;
   TreatHangUpAsTerminate();
-  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(show_box), recorder);
+  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder);
   loop.Run();
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {

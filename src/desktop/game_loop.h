@@ -2,17 +2,18 @@
 // drawing the state each handler leaves. Called by main.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "desktop/box/message_box.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
 
 // Returns the exit status: 0 when the game ended or the window was closed, 1 when no window
-// could be opened or `record_path` cannot be written. `show_box` shows the game's message
-// boxes; tests pass their own. A `record_path` records the game there (--record).
-int RunGame(Playfield field, MessageBoxFunction show_box = ShowMessageBox,
-            const std::string& record_path = {});
+// could be opened or `record_path` cannot be written. A `record_path` records the game there
+// (--record). `box_shown`, if given, is told the text of each box as it opens (for tests, which
+// cannot read the drawn text back).
+using BoxShown = std::function<void(const std::string& text)>;
+int RunGame(Playfield field, const std::string& record_path = {}, BoxShown box_shown = {});
 
 }  // namespace squirmaloo

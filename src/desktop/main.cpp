@@ -11,6 +11,5 @@ int main(int argc, char** argv) {
   const squirmaloo::CommandLine command =
       squirmaloo::ReadCommandLine(argc, argv, std::cout, std::cerr);
   if (command.exit_status) return *command.exit_status;
-  return squirmaloo::RunGame(squirmaloo::StartUp(), squirmaloo::ShowMessageBox,
-                             command.record_path);
+  return squirmaloo::RunGame(squirmaloo::StartUp(), command.record_path);
 }

@@ -1,15 +1,15 @@
-// The game's services on SDL: sound through SDL_mixer, the message box, the window's size in
-// twips, the random source, and the request to end.
+// The game's services on SDL: sound through SDL_mixer, the game-over box (shown by the event
+// loop), the window's size in twips, the random source, and the request to end.
 #pragma once
 
 #include <SDL.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/random_source.h"
-#include "desktop/box/message_box.h"
 #include "desktop/window/pixel_scale.h"
 #include "desktop/sound/sound.h"
 
@@ -17,15 +17,14 @@ namespace squirmaloo {
 
 class SdlPlatform : public Platform {
  public:
-  // `redraw` draws the window while the message box is open.
-  SdlPlatform(SDL_Window* window, PixelScale scale, MessageBoxFunction show_box,
-              std::function<void()> redraw);
+  // `show_box` shows the game's modal box and returns once it is dismissed.
+  SdlPlatform(SDL_Window* window, PixelScale scale, std::function<void(const std::string&)> show_box);
 
   void PlaySound(const std::string& file_name) override {
     if (sound_) sound_->Play(file_name);
   }
   float Random() override { return random_.Next(); }
-  void MessageBox(const std::string& text) override;
+  void MessageBox(const std::string& text) override { show_box_(text); }
   void End() override { ended_ = true; }
   float WindowWidth() const override { return width_; }
   float WindowHeight() const override { return height_; }
@@ -47,8 +46,7 @@ class SdlPlatform : public Platform {
  private:
   SDL_Window* window_;
   PixelScale scale_;
-  MessageBoxFunction show_box_;
-  std::function<void()> redraw_;
+  std::function<void(const std::string&)> show_box_;
   std::optional<Sound> sound_;
   RandomSource random_;
   float width_ = 0;

@@ -113,5 +113,5 @@ int main(int argc, char** argv) {
   }
   // The driver ends with the program: it blocks on the FIFO until the test writes to it.
   std::thread(Drive, commands).detach();
-  return squirmaloo::RunGame(*field, squirmaloo::ShowMessageBox, record_path);
+  return squirmaloo::RunGame(*field, record_path);
 }

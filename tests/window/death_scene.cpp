@@ -1,24 +1,19 @@
 // A test-only program: the real game on the real SDL platform, started from a state read from a
 // replay document (standard input) instead of the stored layout, so a test can begin one tick
-// before a head touches rotten food. It also prints the text of every message box it shows.
+// before a head touches rotten food. It also prints the text of every game-over box it shows.
 // `--record FILE` records the game as the game's own option does, its crafted start included.
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 
 #include "desktop/game_loop.h"
-#include "desktop/box/message_box.h"
 #include "scene_start.h"
 
 namespace {
 
-// The game's own box, after printing its title and text: X draws the box's text, which a test
-// cannot read back from the screen.
-void PrintAndShow(SDL_Window* window, const std::string& text) {
-  std::printf("message box: Squirmaloo | %s\n", text.c_str());
+// The box's text as it opens: a test cannot read the drawn text back from the screen.
+void Print(const std::string& text) {
+  std::printf("message box: %s\n", text.c_str());
   std::fflush(stdout);
-  squirmaloo::ShowMessageBox(window, text);
 }
 
 }  // namespace
@@ -33,5 +28,5 @@ int main(int argc, char** argv) {
   }
   const auto field = squirmaloo::testing::ReadSceneStart("death-scene");
   if (!field) return 2;
-  return squirmaloo::RunGame(*field, PrintAndShow, record_path);
+  return squirmaloo::RunGame(*field, record_path, Print);
 }

@@ -2,7 +2,7 @@
 // request on a connection of its own, once while SDL runs and once after SDL has quit (SDL puts
 // back the handler it found, and reads its second connection's last errors only then). "send"
 // sends an event to a window that is gone, as SDL's wake-up can at the game's end; "raise"
-// raises it, as the game does to the game-over box: the program goes on and exits 0.
+// raises it, another request about it: the program goes on and exits 0.
 // "free-pixmap" frees a pixmap that never was: any other error still ends the program as before.
 #include <SDL.h>
 #include <X11/Xlib.h>

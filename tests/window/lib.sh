@@ -1,6 +1,7 @@
 # Shared helpers of the real-window tests: a private Xvfb, the game started in its own folder,
 # polling with deadlines (never fixed sleeps), and pixels read from screenshots.
-# The environment gives GAME, GAME_DIR, X_CLOSE and DEATH_SCENE (see tests/CMakeLists.txt).
+# The environment gives GAME, GAME_DIR, X_CLOSE, DEATH_SCENE, BOX_PICTURE and the other test
+# programs (see tests/CMakeLists.txt).
 set -euo pipefail
 
 CAPTION="Squirmaloo by Brandlow aka Quillet"
@@ -11,7 +12,7 @@ XVFB_PID=""
 GAME_PID=""
 
 cleanup() {
-  # SIGKILL: SDL turns SIGTERM into a quit event, which an open modal box would hold up.
+  # SIGKILL: whatever state the game is in, it goes now.
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
@@ -42,6 +43,8 @@ start_xvfb() {
   XVFB_PID=$!
   wait_until 20 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$WORK/display")"
+  # Only this display: a Wayland desktop the tests run in would be taken first.
+  unset WAYLAND_DISPLAY
 }
 
 # start_game [PROGRAM [ARGUMENT...]]: starts the game (or PROGRAM) in GAME_DIR, where its sounds are.
@@ -231,7 +234,7 @@ dark_pixels() {
 
 # game_has_ended: the game's process is gone or only waits to be reaped.
 game_has_ended() {
-  ! kill -0 "$GAME_PID" 2>/dev/null || grep -q '^State:.*zombie' "/proc/$GAME_PID/status"
+  ! kill -0 "$GAME_PID" 2>/dev/null || grep -q '^State:.*zombie' "/proc/$GAME_PID/status" 2>/dev/null
 }
 
 # wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS to its exit status.
@@ -282,3 +285,31 @@ launcher_class() {
   [ "$class" = "${id%.desktop}" ] || fail "the launcher $id has StartupWMClass '$class'"
   echo "$class"
 }
+
+# box_reference FACTOR: the game-over box as the game's own drawing code draws it at FACTOR times
+# its 96-dpi size, into BOX_REF; sets BOX_W and BOX_H to its size.
+box_reference() {
+  BOX_REF="$WORK/box-$1.bmp"
+  "$BOX_PICTURE" "$1" "$BOX_REF" || fail "cannot draw the reference box at $1"
+  read -r BOX_W BOX_H <<< "$(identify -format '%w %h' "$BOX_REF")"
+}
+
+# box_centred FILE: the client-area shot FILE shows the reference box centred on it: at most one
+# pixel in 200 differs by more than a few per cent. Off by one pixel, its outline alone differs
+# by more than that.
+box_centred() {
+  local w h x y differ
+  read -r w h <<< "$(identify -format '%w %h' "$1")"
+  x=$(( (w - BOX_W) / 2 )) y=$(( (h - BOX_H) / 2 ))
+  convert "$1" -crop "${BOX_W}x${BOX_H}+$x+$y" +repage "$WORK/box-crop.png"
+  differ=$(compare -metric AE -fuzz 4% "$BOX_REF" "$WORK/box-crop.png" null: 2>&1 || true)
+  BOX_DIFFERING=${differ%% *}
+  [ "$BOX_DIFFERING" -le $(( BOX_W * BOX_H / 200 )) ]
+}
+
+# box_up: the game has opened its box (the death scene prints it) and the window shows it centred.
+GAME_OVER_LINE="message box: Game Over. 'That didn't taste very nice...'"
+box_up() {
+  grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && shot "$WORK/box.png" && box_centred "$WORK/box.png"
+}
+

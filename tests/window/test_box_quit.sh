@@ -1,20 +1,19 @@
-# A quit request while the game-over box is up (no window manager here) closes the box and ends
-# the game with status 0, as dismissing it does: the window closed as a window manager asks, or
-# SIGTERM.
+# A quit request while the game-over box is up ends the game with status 0, as dismissing it
+# does: the window closed as a window manager asks, SIGTERM or SIGINT.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+box_reference 1
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-box_open() { xwininfo -name Squirmaloo > /dev/null 2>&1; }
-for quit in close SIGTERM; do
+for quit in close SIGTERM SIGINT; do
   start_game "$DEATH_SCENE"
   find_window
-  wait_until 30 box_open || fail "$quit: no message box"
+  wait_until 30 box_up || fail "$quit: no game-over box"
   case $quit in
     close) "$X_CLOSE" "$WID" ;;
-    SIGTERM) kill -TERM "$GAME_PID" ;;
+    SIG*) kill "-${quit#SIG}" "$GAME_PID" ;;
   esac
   wait_for_exit 10
   [ "$GAME_STATUS" = 0 ] || fail "$quit: exit status $GAME_STATUS with the box up"
-  ! box_open || fail "$quit: the box outlived the game"
+  [ ! -s "$WORK/game.err" ] || fail "$quit: stderr: $(head -n 5 "$WORK/game.err")"
 done
-echo "ok: a quit closes the box"
+echo "ok: a quit with the box up ends the game"

@@ -1,20 +1,25 @@
-# While the game-over box is open (no window manager here): the game's window keeps its last
-# picture, drawn again after being hidden and shown (what minimising does), with the box kept in
-# front; no handler runs meanwhile; and the box has the keyboard focus, so a plain Return, with
-# the pointer elsewhere, dismisses it.
+# While the game-over box is up (no window manager here) the window keeps its last picture with
+# the box over it: drawn again after being hidden and shown (what minimising does), and, when the
+# window is made larger or smaller, drawn again with the box centred in the new size. No step runs
+# meanwhile, and keys released at the window take no effect.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+box_reference 1
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 start_game "$DEATH_SCENE"
 find_window
-wait_until 30 sh -c "xwininfo -name Squirmaloo > /dev/null 2>&1" || fail "no message box"
-# Off both windows, so the pointer gives no window the keys.
-xdotool mousemove 0 0
+wait_until 30 box_up || fail "no game-over box"
+xdotool mousemove --window "$WID" 5 5
 
 # The last picture: the parts thrown all over the window, and the box over it.
-wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is open"
+wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is up"
 read -r w h _ _ <<< "$(pink_box "$WORK/last.png")"
 [ "$w" -gt 250 ] && [ "$h" -gt 250 ] || fail "the parts did not fly apart ($w $h)"
+# Keys released at the window (the pointer over it, so it has the keys) change nothing.
+xdotool key Left Right p Up
+sleep 0.5
+shot "$WORK/later.png"
+same_as "$WORK/last.png" "$WORK/later.png" || fail "the window changed while the box is up"
 
 for round in 1 2; do
   xdotool windowunmap --sync "$WID"
@@ -24,14 +29,20 @@ for round in 1 2; do
   wait_until 10 shows_last ||
     fail "round $round: the window shows something else ($(differing "$WORK/last.png" "$WORK/now.png") pixels)"
 done
-# Keys released at the game's window meanwhile take no effect, and no further step runs.
-xdotool key --window "$WID" Left Right p
-sleep 0.5
-shot "$WORK/later.png"
-same_as "$WORK/last.png" "$WORK/later.png" || fail "the window changed while the box is open"
+
+# Resized, larger and then smaller (even and odd sizes): the box centred in each. At the screen's
+# corner, so the larger window is on screen whole.
+xdotool windowmove --sync "$WID" 0 0
+for size in "801 603" "400 300"; do
+  read -r want_w want_h <<< "$size"
+  xdotool windowsize "$WID" "$want_w" "$want_h"
+  resized_with_box() { geometry; [ "$WIN_W $WIN_H" = "$want_w $want_h" ] && shot "$WORK/resized.png" && box_centred "$WORK/resized.png"; }
+  wait_until 10 resized_with_box || fail "at ${want_w}x$want_h the box is not centred ($WIN_W x $WIN_H, $BOX_DIFFERING pixels differ)"
+done
 [ "$(wc -l < "$WORK/game.out")" = 1 ] || fail "the box was shown more than once"
 
-xdotool key Return
+# Unmapped, the window lost the keyboard focus; with no window manager nobody gives it back.
+xdotool windowfocus --sync "$WID" key Return
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"
-echo "ok: window drawn behind the box, Return to the box"
+echo "ok: window drawn with the box, kept centred"

@@ -3,17 +3,18 @@
 # scale, while the sounds stay loud, far above the silence around them.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+box_reference 1
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 start_game "$DEATH_SCENE"
 find_window
-wait_until 30 sh -c "xwininfo -name Squirmaloo > /dev/null 2>&1" || fail "no message box"
+wait_until 30 box_up || fail "no game-over box"
 # The pop lasts 0.6 s; the device plays on (silence) while the box is open.
 raw_seconds() { echo $(( $(stat -c %s "$WORK/out.raw") / 176400 )); }
 start_size=$(raw_seconds)
 wait_until 10 sh -c "[ \$(( \$(stat -c %s '$WORK/out.raw') / 176400 )) -ge $(( start_size + 1 )) ]" ||
   fail "the audio output does not go on"
-xdotool key --window "$(xwininfo -name Squirmaloo | awk '/Window id:/ {print $4}')" Return
+xdotool mousemove --window "$WID" 5 5 key Return
 wait_for_exit 10
 
 raw() { sox -t raw -r 44100 -e signed-integer -b 16 -c 2 "$WORK/out.raw" "$@"; }

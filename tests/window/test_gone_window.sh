@@ -1,6 +1,5 @@
-# A request about a window already gone (SDL's wake-up racing the window's end, the game-over box
-# closing while the game raises it) does not turn a clean close into exit status 1; any other X
-# error still ends the program with Xlib's message. Both hold after SDL has quit as well, when
+# A request about a window already gone (SDL's wake-up racing the window's end) does not turn a
+# clean close into exit status 1; any other X error still ends the program with Xlib's message. Both hold after SDL has quit as well, when
 # its second connection's last errors are read.
 source "$(dirname "$0")/lib.sh"
 start_xvfb

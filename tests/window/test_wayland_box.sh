@@ -1,46 +1,29 @@
-# On Wayland the game-over box is shown (zenity, started by the game) over the exploded
-# worms and dismissed with Return, after which the game ends with 0. Whether the player
-# dismisses it, the game is killed, or SIGTERM asks it to end, the box goes with the game.
+# On Wayland (weston, at scale 1 and 2) the game-over box is drawn by the game inside its window,
+# centred on the client area, pixel for pixel as the game's own drawing code makes it at that
+# scale; Return dismisses it and the game exits 0; SIGTERM with the box up ends the game with 0
+# too; and the game opens no other window for it.
 source "$(dirname "$0")/weston.sh"
-start_weston
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-BOX_FACE="246,245,244"  # the face of zenity's dialog
+SCALE=${1:-1}
+if [ "$SCALE" = 2 ]; then SCREEN_W=2048 SCREEN_H=1536; fi
+WESTON_SCALE=$SCALE
+start_weston
+box_reference "$SCALE"
 
-# box_up: the game has started zenity and weston shows a dialog; sets BOX_PID.
-box_up() {
-  BOX_PID=$(pgrep -P "$GAME_PID" -x zenity) || return 1
-  import -window root "$WORK/box.png"
-  local face
-  face=$(convert "$WORK/box.png" -fill black -fuzz 0 +opaque "rgb($BOX_FACE)" -fill white \
-         -opaque "rgb($BOX_FACE)" -colorspace gray -format '%[fx:round(mean*w*h)]' info:)
-  [ "$face" -gt 10000 ]
-}
-box_gone() { ! kill -0 "$BOX_PID" 2>/dev/null; }
-
-death_with_box() {
+wbox_up() { grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && client_shot "$WORK/box.png" && box_centred "$WORK/box.png"; }
+for end in Return SIGTERM; do
   start_game_on_wayland "$DEATH_SCENE"
   find_wayland_window
-  wait_until 30 box_up || fail "no game-over box shown"
-}
-
-death_with_box
-grep -qxF "message box: Squirmaloo | Game Over. 'That didn't taste very nice...'" "$WORK/game.out" ||
-  fail "message: $(cat "$WORK/game.out")"
-# The box has the keyboard: Return presses its OK button.
-xdotool key Return
-wait_for_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"
-wait_until 10 box_gone || fail "the box outlived the game"
-[ ! -s "$WORK/game.err" ] || fail "stderr: $(head -n 5 "$WORK/game.err")"
-
-death_with_box
-kill -KILL "$GAME_PID"
-wait_until 10 box_gone || fail "the box outlived the killed game"
-wait_for_exit 10
-
-death_with_box
-kill -TERM "$GAME_PID"
-wait_for_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after SIGTERM with the box up"
-wait_until 10 box_gone || fail "the box outlived the game ended by SIGTERM"
-echo "ok: on Wayland: the game-over box, and nothing left behind"
+  [ "$WIN_W" = $(( 548 * SCALE )) ] || fail "the client area is $WIN_W px wide at scale $SCALE"
+  wait_until 30 wbox_up || fail "at scale $SCALE: no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
+  [ "$(wc -l < "$WORK/game.out")" = 1 ] || fail "the box was shown more than once"
+  case $end in
+    # Weston gives the keyboard to the window it has just opened.
+    Return) xdotool key Return ;;
+    SIGTERM) kill -TERM "$GAME_PID" ;;
+  esac
+  wait_for_exit 10
+  [ "$GAME_STATUS" = 0 ] || fail "at scale $SCALE: exit status $GAME_STATUS after $end with the box up"
+  [ ! -s "$WORK/game.err" ] || fail "stderr: $(head -n 5 "$WORK/game.err")"
+done
+echo "ok: on Wayland at scale $SCALE: the game-over box"

@@ -1,24 +1,23 @@
 # Under a window manager (openbox), as most players have one:
-#  - minimised and restored by it while the game-over box is open, the window shows its last
-#    picture again with the box in front, and the box, focused by the window manager, takes a
-#    plain Return;
+#  - the game-over box is drawn centred in the window; minimised and restored by it while the
+#    box is up, the window shows its last picture again with the box, and, focused by the window
+#    manager, takes a plain Return with the pointer elsewhere;
 #  - minimised by it, the game is paused until it is restored.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+box_reference 1
 openbox --config-file /dev/null > "$WORK/wm.log" 2>&1 &
 WM_PID=$!
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 wait_until 10 wm_up || fail "openbox did not start"
 minimise='xdotool windowminimize --sync "$WID"'
-# Not --sync: with the box open, openbox makes the box active rather than the game's window.
 viewable() { xwininfo -id "$WID" | grep -q "Map State: IsViewable"; }
 restore='xdotool windowactivate "$WID" && wait_until 10 viewable'
 
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 start_game "$DEATH_SCENE"
 find_window
-box_open() { xwininfo -name Squirmaloo 2>/dev/null | grep -q "Map State: IsViewable"; }
-wait_until 30 box_open || fail "no message box"
+wait_until 30 box_up || fail "no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
 xdotool mousemove 0 0
 wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is open"
 eval "$minimise"

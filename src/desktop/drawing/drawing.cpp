@@ -33,7 +33,8 @@ Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScal
     : renderer_(renderer),
       scale_(scale),
       line_(std::max(1, static_cast<int>(std::lround(scale.Factor())))),
-      pause_overlay_(renderer, font_path, FontDpi(scale)) {
+      pause_overlay_(renderer, font_path, FontDpi(scale)),
+      box_(renderer, font_path, scale.Factor()) {
   if (font_path.empty()) {
     std::fprintf(stderr, "squirmaloo: no sans-serif font found by fontconfig; counters not shown\n");
     return;
@@ -159,6 +160,7 @@ void Drawing::Draw(const Playfield& field) {
   for (const Shape& part : field.Worm) DrawEdgeMark(part, client_width, client_height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (paused_) pause_overlay_.Draw(client_width, client_height);
+  box_.Draw(client_width, client_height);
   SDL_RenderPresent(renderer_);
 }
 

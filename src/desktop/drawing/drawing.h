@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "desktop/box/box_view.h"
 #include "desktop/drawing/overdraw.h"
 #include "desktop/drawing/pause_overlay.h"
 #include "desktop/window/pixel_scale.h"
@@ -31,6 +32,10 @@ class Drawing {
   void Draw(const Playfield& field);
   // While paused every frame is drawn under the pause overlay.
   void SetPaused(bool paused) { paused_ = paused; }
+  // From now on every frame is drawn under the game-over box saying `text`.
+  void ShowBox(const std::string& text) { box_.Show(text); }
+  // Where the box was last drawn, once it is up.
+  const std::optional<BoxLayout>& box_layout() const { return box_.layout(); }
 
  private:
   using FigureKey = std::tuple<Figure, int, int, Color, Color>;
@@ -63,6 +68,7 @@ class Drawing {
   LabelTexture labels_[3];
   PauseOverlay pause_overlay_;
   bool paused_ = false;
+  BoxView box_;
 };
 
 }  // namespace squirmaloo

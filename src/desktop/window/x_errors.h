@@ -1,8 +1,7 @@
 // A request about a window that has just gone fails with BadWindow, and Xlib's default handler
-// turns that into exit status 1, even after a clean close. It happens in two races nobody can
+// turns that into exit status 1, even after a clean close. It happens in a race nobody can
 // order: SDL's wake-up, sent to the game's window from a second connection while the window is
-// destroyed at the end, and the game-over box closing while the game raises it. Such a request
-// had nothing left to act on, so BadWindow is let pass.
+// destroyed at the end. Such a request had nothing left to act on, so BadWindow is let pass.
 #pragma once
 
 namespace squirmaloo {

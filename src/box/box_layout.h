@@ -1,0 +1,71 @@
+// The game-over box as plain numbers: where its panel, its lines of text, its OK button and the
+// button's label lie in the client area's pixels, from the client area's size, the screen's scale
+// and the sizes the front end's font gives its texts. Every front end draws and hit-tests the same
+// box from this; only the drawing is its own. No platform header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace squirmaloo {
+
+struct BoxRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+
+  bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  bool operator==(const BoxRect&) const = default;
+};
+
+// A text's size in pixels as the font draws it.
+struct TextSize {
+  int w = 0;
+  int h = 0;
+};
+
+struct BoxLayout {
+  BoxRect panel;
+  std::vector<BoxRect> lines;  // one per line of the message, top to bottom
+  BoxRect button;
+  BoxRect label;  // the button's text
+  int border = 1;  // the panel's and the button's outline, in pixels
+};
+
+// The box's text: its font's size in pixels at 96 dpi (scaled with everything else), the
+// button's label, and the colours as 0xRRGGBB.
+inline constexpr int kBoxTextPixels = 13;
+inline constexpr const char* kBoxButtonText = "OK";
+inline constexpr std::uint32_t kBoxFace = 0xFAF9F5;
+inline constexpr std::uint32_t kBoxOutline = 0x505050;
+inline constexpr std::uint32_t kBoxText = 0x282828;
+inline constexpr std::uint32_t kBoxButtonFace = 0xE4E1D6;
+inline constexpr std::uint32_t kBoxButtonOutline = 0x6E6E6E;
+
+// The message's lines: split at each line feed, so a message is drawn as the game has it.
+std::vector<std::string> BoxLines(const std::string& text);
+
+// The box centred on a client area of `client_w` x `client_h` pixels, drawn `factor` times its
+// size at 96 dpi, around lines of the sizes `lines` (one per BoxLines entry) and a button label
+// of size `label`. A box larger than the client area stays centred on it, its edges cut off.
+BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector<TextSize>& lines,
+                    TextSize label);
+
+// A click on OK: a press and a release of the pointer's button, both on the button.
+class OkClick {
+ public:
+  void Press(const BoxLayout& box, int x, int y) { pressed_on_ok_ = box.button.Contains(x, y); }
+  // True when this release completes a click on OK.
+  bool Release(const BoxLayout& box, int x, int y) {
+    const bool click = pressed_on_ok_ && box.button.Contains(x, y);
+    pressed_on_ok_ = false;
+    return click;
+  }
+
+ private:
+  bool pressed_on_ok_ = false;
+};
+
+}  // namespace squirmaloo

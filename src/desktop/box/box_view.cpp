@@ -1,0 +1,92 @@
+#include "desktop/box/box_view.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace squirmaloo {
+
+namespace {
+
+// SDL_ttf's own resolution, at which a font's points are its pixels.
+constexpr double kTtfDpi = 72;
+
+SDL_Color ColourOf(std::uint32_t rgb) {
+  return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+}
+
+}  // namespace
+
+BoxView::BoxView(SDL_Renderer* renderer, const std::string& font_path, double factor)
+    : renderer_(renderer), font_path_(font_path), factor_(factor) {}
+
+BoxView::~BoxView() {
+  for (Text& line : lines_) {
+    if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
+  }
+  if (label_.texture != nullptr) SDL_DestroyTexture(label_.texture);
+}
+
+BoxView::Text BoxView::MakeText(TTF_Font* font, const std::string& text) {
+  Text made;
+  if (font == nullptr || text.empty()) return made;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), ColourOf(kBoxText));
+  if (surface == nullptr) return made;
+  made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (made.texture != nullptr) {
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    made.size = {surface->w, surface->h};
+  }
+  SDL_FreeSurface(surface);
+  return made;
+}
+
+void BoxView::Show(const std::string& text) {
+  shown_ = true;
+  TTF_Font* font = nullptr;
+  if (!font_path_.empty() && TTF_WasInit() != 0) {
+    const auto dpi = static_cast<unsigned int>(std::lround(kTtfDpi * factor_));
+    font = TTF_OpenFontDPI(font_path_.c_str(), kBoxTextPixels, dpi, dpi);
+  }
+  // Without the font the player still learns why the game is ending.
+  if (font == nullptr) std::fprintf(stderr, "squirmaloo: %s\n", text.c_str());
+  for (const std::string& line : BoxLines(text)) lines_.push_back(MakeText(font, line));
+  label_ = MakeText(font, kBoxButtonText);
+  if (font != nullptr) TTF_CloseFont(font);
+}
+
+void BoxView::Fill(const BoxRect& rect, std::uint32_t colour) {
+  const SDL_Color c = ColourOf(colour);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+void BoxView::Outline(const BoxRect& rect, int width, std::uint32_t colour) {
+  Fill({rect.x, rect.y, rect.w, width}, colour);
+  Fill({rect.x, rect.y + rect.h - width, rect.w, width}, colour);
+  Fill({rect.x, rect.y, width, rect.h}, colour);
+  Fill({rect.x + rect.w - width, rect.y, width, rect.h}, colour);
+}
+
+void BoxView::Copy(const Text& text, const BoxRect& place) {
+  if (text.texture == nullptr) return;
+  const SDL_Rect to{place.x, place.y, place.w, place.h};
+  SDL_RenderCopy(renderer_, text.texture, nullptr, &to);
+}
+
+void BoxView::Draw(int client_width, int client_height) {
+  if (!shown_) return;
+  std::vector<TextSize> sizes;
+  for (const Text& line : lines_) sizes.push_back(line.size);
+  layout_ = LayOutBox(client_width, client_height, factor_, sizes, label_.size);
+  const BoxLayout& box = *layout_;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  Fill(box.panel, kBoxFace);
+  Outline(box.panel, box.border, kBoxOutline);
+  Fill(box.button, kBoxButtonFace);
+  Outline(box.button, box.border, kBoxButtonOutline);
+  for (std::size_t i = 0; i < lines_.size(); ++i) Copy(lines_[i], box.lines[i]);
+  Copy(label_, box.label);
+}
+
+}  // namespace squirmaloo
