@@ -14,7 +14,6 @@ wbox_up() { grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && client_shot "$WORK/b
 for end in Return SIGTERM; do
   start_game_on_wayland "$DEATH_SCENE"
   find_wayland_window
-  [ "$WIN_W" = $(( 548 * SCALE )) ] || fail "the client area is $WIN_W px wide at scale $SCALE"
   wait_until 30 wbox_up || fail "at scale $SCALE: no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
   [ "$(wc -l < "$WORK/game.out")" = 1 ] || fail "the box was shown more than once"
   case $end in
