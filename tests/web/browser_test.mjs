@@ -8,7 +8,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve as absolute } from "node:path";
 import { pageServer } from "./page_server.mjs";
 import { findChromium, launchChromium } from "./chromium.mjs";
 
@@ -17,7 +17,7 @@ if (!webDir || !nativeDriver) {
   console.error("usage: browser_test.mjs WEB_DIR NATIVE_DRIVER");
   process.exit(2);
 }
-const require = createRequire(join(process.env.SQUIRMALOO_NODE_MODULES ?? process.cwd(), "/"));
+const require = createRequire(join(absolute(process.env.SQUIRMALOO_NODE_MODULES ?? "."), "/"));
 const puppeteer = require("puppeteer-core");
 
 const PINK = [255, 128, 128];

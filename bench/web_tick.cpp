@@ -1,0 +1,67 @@
+// One movement tick at 32768 parts, timed by the clock alone so the same program runs natively
+// and on WebAssembly (bench/web prints the two side by side): 32768 parts side by side heading
+// West as 1, 100 or 32768 worms, with 1000 foods between the rows. Prints the median of 31 ticks
+// per board, each on a fresh copy of it. Asserts nothing.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "motion/movement_tick.h"
+#include "platform/headless_platform.h"
+#include "playfield/counters.h"
+#include "playfield/layout.h"
+
+namespace {
+
+using namespace squirmaloo;
+
+constexpr int kParts = 32768;
+constexpr int kColumns = 182;  // 182 x 182 places of 405 twips hold 32768 parts side by side
+constexpr float kBigWindow = kColumns * 405.0f + 405;
+
+Playfield Spread(int worms, int foods) {
+  Playfield field = StartUp();
+  field.Worm.resize(kParts, field.Worm[0]);
+  field.PartDir.assign(kParts, "West");
+  const int worm_parts = std::max(1, kParts / worms);
+  for (int i = 0; i < kParts; ++i) {
+    field.Worm[i].Left = static_cast<float>((i % kColumns) * 405 + 405);
+    field.Worm[i].Top = static_cast<float>((i / kColumns) * 405);
+    field.Worm[i].Tag = NumberText(std::min(i / worm_parts, worms - 1));
+  }
+  field.WormHead.resize(static_cast<std::size_t>(worms));
+  for (int w = 0; w < worms; ++w) field.WormHead[w] = static_cast<std::int16_t>(std::min(w * worm_parts, kParts - 1));
+  field.Parts.Caption = NumberText(kParts - 1);
+  field.Worms.Caption = NumberText(worms - 1);
+  field.Food.resize(static_cast<std::size_t>(foods), field.Food[0]);
+  for (int i = 0; i < foods; ++i) {
+    field.Food[i].Left = static_cast<float>((i * 7919) % (kColumns * 405));
+    field.Food[i].Top = static_cast<float>((i * 104729) % (kColumns * 405)) + 75;
+  }
+  field.Foodnum.Caption = NumberText(foods - 1);
+  return field;
+}
+
+}  // namespace
+
+int main() {
+  for (int worms : {1, 100, 32768}) {
+    const Playfield start = Spread(worms, 1000);
+    Playfield field = start;
+    std::vector<double> times;
+    for (int run = 0; run < 31; ++run) {
+      field = start;  // assigned over the last, as a game keeps its board between ticks
+      HeadlessPlatform platform;
+      platform.width = kBigWindow;
+      platform.height = kBigWindow;
+      const auto begin = std::chrono::steady_clock::now();
+      MovementTick(field, platform);
+      const auto end = std::chrono::steady_clock::now();
+      times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("MovementTick/32768parts/%dworms/1000foods %.3f ms\n", worms, times[times.size() / 2]);
+  }
+  return 0;
+}
