@@ -112,6 +112,29 @@ FigureRows RowsOf(SDL_Surface* figure) {
   return result;
 }
 
+bool Overdraw::Covered(int left, int right, int top, int bottom) const {
+  for (int band = top / kBlockRows; band <= (bottom - 1) / kBlockRows; ++band) {
+    for (int word = left >> 6; word <= (right - 1) >> 6; ++word) {
+      if (!blocks_[static_cast<std::size_t>(band) * words_ + word]) return false;
+    }
+  }
+  return true;
+}
+
+void Overdraw::Recheck(int left, int right, int top, int bottom) {
+  for (int band = top / kBlockRows; band <= (bottom - 1) / kBlockRows; ++band) {
+    for (int word = left >> 6; word <= (right - 1) >> 6; ++word) {
+      char& block = blocks_[static_cast<std::size_t>(band) * words_ + word];
+      if (block) continue;
+      Bits all = ~Bits{0};
+      // The last band may have fewer rows: those it lacks do not exist, so they hide nothing.
+      const int end = std::min(height_, (band + 1) * kBlockRows);
+      for (int y = band * kBlockRows; y < end; ++y) all &= covered_[static_cast<std::size_t>(y) * words_ + word];
+      block = all == ~Bits{0};
+    }
+  }
+}
+
 bool Overdraw::FirstAtPlace(SDL_Texture* texture, int x, int y) {
   std::uint64_t hash = reinterpret_cast<std::uintptr_t>(texture) ^
                        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 |
@@ -133,6 +156,14 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
   height = std::max(height, 0);
   words_ = (static_cast<std::size_t>(width) + 63) / 64 + 1;
   covered_.assign(words_ * static_cast<std::size_t>(height), 0);
+  // The pixels past the right edge count as covered, so a block there can be whole; no span
+  // asked about reaches them.
+  for (int y = 0; y < height; ++y) {
+    Bits* row = &covered_[static_cast<std::size_t>(y) * words_];
+    SetBits(row, width, static_cast<int>(words_) * 64);
+  }
+  height_ = height;
+  blocks_.assign(words_ * static_cast<std::size_t>((height + kBlockRows - 1) / kBlockRows), 0);
   // At most one slot a figure, in a table at least twice that size.
   std::size_t slots = 16;
   while (slots < 2 * figures.size()) slots *= 2;
@@ -160,6 +191,16 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
     const int first = std::max(0, -place.y);
     const int last = static_cast<int>(std::min<long long>(
         static_cast<long long>(rows.size()), static_cast<long long>(height) - place.y));
+    const int box_left = std::max(0, place.x);
+    const int box_right = static_cast<int>(
+        std::min<long long>(width, static_cast<long long>(place.x) + place.w));
+    if (first >= last || box_left >= box_right) continue;
+    // Deep in a pile most figures lie in blocks covered whole: no row of theirs need be read.
+    if (Covered(box_left, box_right, place.y + first, place.y + last)) continue;
+    // The same figure drawn later at this very place: it shows as that one, and what it covers is
+    // covered already. Asked before the rows are read, as most figures of a coiled worm are such.
+    // (Were the later one hidden, so would this one be: what is covered only grows downwards.)
+    if (!FirstAtPlace(figure->texture, place.x, place.y)) continue;
     for (int r = first; r < last; ++r) {
       const FigureRows::Row& row = rows[static_cast<std::size_t>(r)];
       Bits* bits = &covered_[static_cast<std::size_t>(place.y + r) * words_];
@@ -179,8 +220,7 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
       if (opaque_begin < opaque_end) Cover(bits, opaque_begin, opaque_end);
     }
     if (right < 0) continue;
-    // The same figure drawn later at this very place.
-    if (!FirstAtPlace(figure->texture, place.x, place.y)) continue;
+    Recheck(box_left, box_right, place.y + first, place.y + last);
     figure->shown = SDL_Rect{left - place.x, top - place.y, right - left + 1, bottom - top + 1};
   }
 }

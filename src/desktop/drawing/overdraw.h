@@ -50,9 +50,17 @@ class Overdraw {
   };
   // False when the figure was already drawn at this place in this frame.
   bool FirstAtPlace(SDL_Texture* texture, int x, int y);
+  // Whether every block the pixel box [left, right) x [top, bottom) reaches is covered whole.
+  bool Covered(int left, int right, int top, int bottom) const;
+  // Marks the blocks of the box that its figure has just covered whole.
+  void Recheck(int left, int right, int top, int bottom);
+
+  static constexpr int kBlockRows = 8;  // a block: one word of a row, on so many rows
 
   std::vector<std::uint64_t> covered_;  // a bit a pixel, row after row: under an opaque pixel
   std::size_t words_ = 0;               // words a row
+  int height_ = 0;
+  std::vector<char> blocks_;            // of kBlockRows rows by a word: whether all is covered
   std::vector<Slot> drawn_;
   unsigned frame_ = 0;
 };
