@@ -42,6 +42,8 @@ INI
     echo "$WESTON_OUTPUTS" >> "$WORK/weston.ini"
     outputs=(--output-count="$(grep -c '^\[output\]' <<< "$WESTON_OUTPUTS")")
   fi
+  # WESTON_XWAYLAND=1: an X display of weston's own too, XWayland, started when a client opens it.
+  [ -n "${WESTON_XWAYLAND:-}" ] && outputs+=(--xwayland)
   weston --backend=x11-backend.so --use-pixman "${outputs[@]}" --socket="$WAYLAND_DISPLAY" \
     --config="$WORK/weston.ini" > "$WORK/weston.log" 2>&1 &
   WESTON_PID=$!

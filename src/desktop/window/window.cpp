@@ -103,6 +103,15 @@ int PointsFor(SDL_Window* window, int pixels) {
   return (pixels + per_point - 1) / per_point;
 }
 
+// With both a Wayland and an X display named, as GNOME's and KDE's sessions have, SDL 2.26 takes
+// X11, where a scaled output gets the game drawn at 1x and enlarged, blurred. Wayland first, then
+// X11 should Wayland fail to start; SDL_VIDEODRIVER, when the player sets it, still decides.
+void PreferWayland() {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+  }
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -157,6 +166,7 @@ bool OpenGameWindow(GameWindow& opened) {
   NameForDesktop();
   if (!DisplayNamed()) return NoDisplay();
   if (XDisplayFails() || WaylandSocketFails()) return false;
+  PreferWayland();
   if (!StartVideoLettingGoneWindowsPass()) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
   // On Wayland the compositor scales for the screen: the window is asked for in points, at its
