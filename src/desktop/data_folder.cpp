@@ -32,6 +32,9 @@ const fs::path& ExecutableFolder() {
 std::string DataFilePath(const std::string& file_name, const fs::path& executable_folder,
                          const fs::path& data_from_executable) {
   if (Exists(file_name) || executable_folder.empty()) return file_name;
+  // The build puts the sounds beside the game, so the game started from anywhere has them.
+  const fs::path beside = executable_folder / file_name;
+  if (Exists(beside)) return beside.string();
   const fs::path installed = executable_folder / data_from_executable / file_name;
   return Exists(installed) ? installed.string() : file_name;
 }

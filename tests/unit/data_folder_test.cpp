@@ -1,5 +1,6 @@
-// Which copy of a sound the game opens: the working directory's, else the installed one found
-// from the executable, laid out in a scratch folder like an install.
+// Which copy of a sound the game opens: the working directory's, else the one beside the
+// executable, else the installed one found from the executable, laid out in a scratch folder like
+// an install.
 #include "desktop/data_folder.h"
 #include "support/scratch_folder.h"
 
@@ -39,26 +40,35 @@ class DataFolder : public ::testing::Test {
   fs::path previous_;
 };
 
-TEST_F(DataFolder, WorkingDirectoryFirstThenInstalledThenTheBareName) {
+TEST_F(DataFolder, WorkingDirectoryFirstThenBesideTheExecutableThenInstalledThenTheBareName) {
+  enum Opens { kBareName, kBeside, kInstalled };
   struct Case {
     bool in_working_directory;
+    bool beside;
     bool installed;
-    bool opens_installed;
+    Opens opens;
   };
   const Case cases[] = {
-      {true, true, false},   // a player's own file beside the game wins
-      {true, false, false},  // the build folder, as always
-      {false, true, true},   // the installed game started from anywhere
-      {false, false, false}, // nowhere: the bare name, which fails to open as missing
+      {true, true, true, kBareName},     // a player's own file in the working directory wins
+      {true, false, false, kBareName},   // started in the build folder, as always
+      {false, true, true, kBeside},      // a built game started from elsewhere
+      {false, true, false, kBeside},
+      {false, false, true, kInstalled},  // the installed game started from anywhere
+      {false, false, false, kBareName},  // nowhere: the bare name, which fails to open as missing
   };
+  const fs::path beside = root_ / "usr/bin/eat.wav";
   for (const Case& c : cases) {
     fs::remove(root_ / "home/eat.wav");
+    fs::remove(beside);
     fs::remove(Installed("eat.wav"));
     if (c.in_working_directory) Touch(root_ / "home/eat.wav");
+    if (c.beside) Touch(beside);
     if (c.installed) Touch(Installed("eat.wav"));
-    const std::string expected = c.opens_installed ? Installed("eat.wav").string() : "eat.wav";
-    EXPECT_EQ(Lookup("eat.wav"), expected)
-        << "in the working directory " << c.in_working_directory << ", installed " << c.installed;
+    const std::string expected = c.opens == kBeside      ? beside.string()
+                                 : c.opens == kInstalled ? Installed("eat.wav").string()
+                                                         : "eat.wav";
+    EXPECT_EQ(Lookup("eat.wav"), expected) << "in the working directory " << c.in_working_directory
+                                           << ", beside " << c.beside << ", installed " << c.installed;
   }
 }
 
