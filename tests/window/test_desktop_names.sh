@@ -1,12 +1,17 @@
 # On X11 the window's WM_CLASS is "squirmaloo" (instance and class), whatever the program's file
 # is called: the launcher's file name and StartupWMClass, so the desktop matches the window to it.
+# And the launcher promises a startup notification (StartupNotify) exactly when the window takes
+# up the startup id its launch was given (DESKTOP_STARTUP_ID, as _NET_STARTUP_ID).
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 cp "$GAME" "$WORK/renamed-game"
-start_game "$WORK/renamed-game"
+DESKTOP_STARTUP_ID=squirmaloo-test_TIME0 start_game "$WORK/renamed-game"
 find_window
 wm_class=$(xprop -id "$WID" WM_CLASS)
 class=$(launcher_class)
 [ "$class" = squirmaloo ] || fail "the launcher's class is '$class'"
 [ "$wm_class" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] || fail "$wm_class"
-echo "ok: WM_CLASS"
+notify=$(sed -n 's/^StartupNotify=//p' "$GAME_DIR/data/$class.desktop")
+if xprop -id "$WID" _NET_STARTUP_ID | grep -qF '"squirmaloo-test_TIME0"'; then taken=true; else taken=false; fi
+[ "$notify" = "$taken" ] || fail "the launcher says StartupNotify=$notify, the window took the startup id: $taken"
+echo "ok: WM_CLASS, StartupNotify=$notify"
