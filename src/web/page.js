@@ -186,7 +186,7 @@ var Module = (function () {
     });
     window.addEventListener("keyup", (event) => {
       if (game._page_state() & STATE_BOX) {
-        if (event.keyCode === 13 || event.keyCode === 32) dismissBox();
+        if (event.keyCode === 13) dismissBox();
         return;
       }
       if (usedKeys.has(event.keyCode)) event.preventDefault();
