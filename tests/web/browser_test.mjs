@@ -164,6 +164,20 @@ try {
     await other.close();
   });
 
+  await check("a resize of the page is a resize of the form, drawn at the new pixel ratio", async () => {
+    await page.setViewport({ width: 600, height: 450, deviceScaleFactor: 2 });
+    // The client size in twips plus the stored layout's frame, 120 wide and 405 high.
+    await waitDocument(page, (d) => d.events.includes("resize 9120 7155"));
+    const size = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+    assert(same(size, [1200, 900]), `canvas of ${size} device pixels`);
+    await waitDocument(page, (d) => d.events.lastIndexOf("tick") > d.events.indexOf("resize 9120 7155"));
+    const shot = await snapshot(page);
+    assert(shot.doc.expect.state.Width === 9120 && shot.doc.expect.state.Height === 7155, "the logic saw another size");
+    for (const pixel of shot.parts) assert(same(pixel, PINK), `part centre is ${pixel}`);
+    await page.setViewport({ width: 548, height: 415, deviceScaleFactor: 1 });
+    await waitDocument(page, (d) => d.expect.state.Width === 8340 && d.expect.state.Height === 6630);
+  });
+
   await check("the downloaded record replays natively to its end", async () => {
     const downloads = join(scratch, "downloads");
     const session = await page.createCDPSession();
