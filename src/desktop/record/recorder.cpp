@@ -1,8 +1,8 @@
 #include "desktop/record/recorder.h"
 
 #include <iostream>
+#include <utility>
 
-#include "desktop/record/atomic_file.h"
 #include "document/one_line.h"
 
 namespace squirmaloo {
@@ -13,15 +13,18 @@ constexpr std::uint64_t kSaveInterval = 1000;  // ms
 
 }  // namespace
 
+Recorder::Recorder(FileReplacer replace) : replace_(std::move(replace)) {}
+
 bool Recorder::Start(const std::string& path, const Playfield& field) {
   path_ = path;
   game_ = BeginRecording(field);
   std::string error;
-  if (!ReplaceFile(path_, RecordedDocument(game_, field, false), error)) {
+  if (!replace_(path_, RecordedDocument(game_, field, false), error)) {
     std::cerr << "squirmaloo: cannot record the game to " << OneLine(path) << ": " << error << '\n';
     path_.clear();
     return false;
   }
+  writer_ = std::make_unique<RecordWriter>(path_, replace_);
   return true;
 }
 
@@ -50,31 +53,25 @@ std::optional<std::uint64_t> Recorder::NextSave() const {
 }
 
 void Recorder::SaveIfDue(std::uint64_t now, const Playfield& field) {
+  // What a failed write held is written again at the next second.
+  if (writer_ && writer_->TakeFailure()) unsaved_ = true;
   if (!unsaved_ || now < last_save_ + kSaveInterval) return;
   last_save_ = now;
   Save(field, false);
 }
 
 void Recorder::Finish(const Playfield& field, bool ended) {
+  if (path_.empty()) return;
+  if (writer_->TakeFailure()) unsaved_ = true;
   // The end is written once: the game-over box opening writes it, and nothing runs after.
-  if (path_.empty() || (!unsaved_ && ended == saved_ended_)) return;
-  Save(field, ended);
+  if (unsaved_ || ended != saved_ended_) Save(field, ended);
+  writer_->WaitUntilIdle();
 }
 
-bool Recorder::Save(const Playfield& field, bool ended) {
-  std::string error;
-  if (!ReplaceFile(path_, RecordedDocument(game_, field, ended), error)) {
-    // One line when writing starts to fail, not one a second; the game plays on.
-    if (!failing_) {
-      std::cerr << "squirmaloo: cannot record the game to " << OneLine(path_) << ": " << error << '\n';
-    }
-    failing_ = true;
-    return false;
-  }
-  failing_ = false;
+void Recorder::Save(const Playfield& field, bool ended) {
+  writer_->Hand(game_, field, ended);
   unsaved_ = false;
   saved_ended_ = ended;
-  return true;
 }
 
 }  // namespace squirmaloo

@@ -1,22 +1,27 @@
 // `--record FILE`: keeps the game being played as a replay document and writes it to FILE,
 // at least once a second while anything happens and once more when the game ends, so a game
 // killed hard loses at most its last second. Called by the event loop after each event it ran.
+// The once-a-second writes are made by a thread of their own (record_writer.h); the last one,
+// when the game ends, is whole on disk before Finish returns.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "document/recorded_game.h"
+#include "desktop/record/atomic_file.h"
+#include "desktop/record/record_writer.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
 
 class Recorder {
  public:
-  // Records nothing until Start.
-  Recorder() = default;
+  // Records nothing until Start. `replace` writes a file whole (tests may watch or hold it).
+  explicit Recorder(FileReplacer replace = ReplaceFile);
 
   // Writes the document of a game not yet begun. Returns false, with one line on stderr,
   // when FILE cannot be written; the game must then not start.
@@ -35,14 +40,15 @@ class Recorder {
   void Finish(const Playfield& field, bool ended);
 
  private:
-  bool Save(const Playfield& field, bool ended);
+  void Save(const Playfield& field, bool ended);
 
+  FileReplacer replace_;
   std::string path_;
   RecordedGame game_;
   bool unsaved_ = false;  // events recorded since the file was last written
   bool saved_ended_ = false;  // whether the file written last says the game ended
-  bool failing_ = false;
   std::uint64_t last_save_ = 0;
+  std::unique_ptr<RecordWriter> writer_;  // from Start on
 };
 
 }  // namespace squirmaloo

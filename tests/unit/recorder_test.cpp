@@ -1,0 +1,164 @@
+// The record's once-a-second writes run off the event loop: a save returns while its write is
+// still under way, the newest copy waiting replaces an older one, a failed write is made again,
+// and the end of the game is on disk when Finish returns.
+#include "desktop/record/recorder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "playfield/layout.h"
+
+namespace squirmaloo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Files in memory, whose writes can be held up or made to fail, as a slow disk or a full one.
+class Disk {
+ public:
+  FileReplacer Replacer() {
+    return [this](const std::string&, const std::string& content, std::string& error) {
+      std::unique_lock lock(mutex_);
+      ++started_;
+      started_changed_.notify_all();
+      // A bound, not a measure: a save made on the loop would wait here for ever.
+      if (!released_.wait_for(lock, 20s, [this] { return !holding_; })) {
+        timed_out_ = true;
+        return false;
+      }
+      if (failures_left_ > 0) {
+        --failures_left_;
+        error = "No space left on device";
+        return false;
+      }
+      written_.push_back(content);
+      return true;
+    };
+  }
+  void Hold() {
+    const std::lock_guard lock(mutex_);
+    holding_ = true;
+  }
+  void Release() {
+    {
+      const std::lock_guard lock(mutex_);
+      holding_ = false;
+    }
+    released_.notify_all();
+  }
+  void FailNext(int count) {
+    const std::lock_guard lock(mutex_);
+    failures_left_ = count;
+  }
+  void WaitForStarted(int count) {
+    std::unique_lock lock(mutex_);
+    started_changed_.wait_for(lock, 20s, [&] { return started_ >= count; });
+  }
+  std::vector<std::string> written() {
+    const std::lock_guard lock(mutex_);
+    return written_;
+  }
+  bool timed_out() {
+    const std::lock_guard lock(mutex_);
+    return timed_out_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  std::condition_variable started_changed_;
+  bool holding_ = false;
+  bool timed_out_ = false;
+  int failures_left_ = 0;
+  int started_ = 0;
+  std::vector<std::string> written_;
+};
+
+std::size_t EventsIn(const std::string& document) {
+  return nlohmann::json::parse(document)["events"].size();
+}
+
+bool Ended(const std::string& document) { return nlohmann::json::parse(document)["expect"]["ended"]; }
+
+TEST(Recorder, ASaveReturnsWhileItsWriteIsUnderWay) {
+  Disk disk;
+  Recorder recorder(disk.Replacer());
+  const Playfield field = StartUp();
+  ASSERT_TRUE(recorder.Start("game.json", field));
+  disk.Hold();
+  recorder.Timer(0);
+  recorder.SaveIfDue(1000, field);  // on the loop: must not wait for the held write
+  disk.WaitForStarted(2);
+  EXPECT_FALSE(disk.timed_out());
+  EXPECT_EQ(disk.written().size(), 1u);  // only the start is on disk yet
+  disk.Release();
+  recorder.Finish(field, false);
+  const std::vector<std::string> written = disk.written();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(EventsIn(written[1]), 1u);
+}
+
+TEST(Recorder, TheNewestCopyWaitingReplacesAnOlderOne) {
+  Disk disk;
+  Recorder recorder(disk.Replacer());
+  const Playfield field = StartUp();
+  ASSERT_TRUE(recorder.Start("game.json", field));
+  disk.Hold();
+  recorder.Timer(0);
+  recorder.SaveIfDue(1000, field);
+  disk.WaitForStarted(2);  // that one is being written, held
+  recorder.Timer(0);
+  recorder.SaveIfDue(2000, field);  // waits
+  recorder.Timer(0);
+  recorder.SaveIfDue(3000, field);  // replaces the one waiting
+  disk.Release();
+  recorder.Finish(field, true);
+  const std::vector<std::string> written = disk.written();
+  ASSERT_EQ(written.size(), 4u);  // the start, the held one, the newest, the end
+  EXPECT_EQ(EventsIn(written[1]), 1u);
+  EXPECT_EQ(EventsIn(written[2]), 3u);
+  EXPECT_FALSE(Ended(written[2]));
+  EXPECT_EQ(EventsIn(written[3]), 3u);
+  EXPECT_TRUE(Ended(written[3]));
+}
+
+TEST(Recorder, AFailedWriteIsMadeAgainAtTheNextSecond) {
+  Disk disk;
+  Recorder recorder(disk.Replacer());
+  const Playfield field = StartUp();
+  ASSERT_TRUE(recorder.Start("game.json", field));
+  disk.FailNext(1);
+  recorder.Timer(0);
+  recorder.SaveIfDue(1000, field);
+  disk.WaitForStarted(2);
+  recorder.Finish(field, false);  // waits for the failed write; nothing new to write
+  EXPECT_EQ(disk.written().size(), 1u);
+  recorder.SaveIfDue(2000, field);  // no new event, but the last write failed
+  recorder.Finish(field, false);
+  const std::vector<std::string> written = disk.written();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(EventsIn(written[1]), 1u);
+}
+
+TEST(Recorder, TheEndIsOnDiskWhenFinishReturns) {
+  Disk disk;
+  Recorder recorder(disk.Replacer());
+  const Playfield field = StartUp();
+  ASSERT_TRUE(recorder.Start("game.json", field));
+  recorder.Timer(0);
+  recorder.Finish(field, true);
+  const std::vector<std::string> written = disk.written();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_TRUE(Ended(written[1]));
+  recorder.Finish(field, true);  // the same end: not written again
+  EXPECT_EQ(disk.written().size(), 2u);
+}
+
+}  // namespace
+}  // namespace squirmaloo
