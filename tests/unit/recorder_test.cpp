@@ -9,7 +9,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "playfield/layout.h"
@@ -118,6 +120,7 @@ TEST(Recorder, TheNewestCopyWaitingReplacesAnOlderOne) {
   recorder.Timer(0);
   recorder.SaveIfDue(3000, field);  // replaces the one waiting
   disk.Release();
+  recorder.Finish(field, false);  // nothing new: waits for the two writes
   recorder.Finish(field, true);
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 4u);  // the start, the held one, the newest, the end
@@ -136,10 +139,25 @@ TEST(Recorder, AFailedWriteIsMadeAgainAtTheNextSecond) {
   disk.FailNext(1);
   recorder.Timer(0);
   recorder.SaveIfDue(1000, field);
-  disk.WaitForStarted(2);
-  recorder.Finish(field, false);  // waits for the failed write; nothing new to write
-  EXPECT_EQ(disk.written().size(), 1u);
-  recorder.SaveIfDue(2000, field);  // no new event, but the last write failed
+  // No new event comes, but what the failed write held is written at a later second.
+  std::uint64_t now = 1000;
+  for (int second = 0; second < 20000 && disk.written().size() < 2; ++second) {
+    std::this_thread::sleep_for(1ms);
+    recorder.SaveIfDue(now += 1000, field);
+  }
+  const std::vector<std::string> written = disk.written();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(EventsIn(written[1]), 1u);
+}
+
+TEST(Recorder, AFailedWriteIsMadeAgainByFinishAtTheLatest) {
+  Disk disk;
+  Recorder recorder(disk.Replacer());
+  const Playfield field = StartUp();
+  ASSERT_TRUE(recorder.Start("game.json", field));
+  disk.FailNext(1);
+  recorder.Timer(0);
+  recorder.SaveIfDue(1000, field);
   recorder.Finish(field, false);
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 2u);

@@ -62,6 +62,8 @@ void Recorder::SaveIfDue(std::uint64_t now, const Playfield& field) {
 
 void Recorder::Finish(const Playfield& field, bool ended) {
   if (path_.empty()) return;
+  // What a write under way held is known to be on disk, or to have failed, only once it is done.
+  writer_->WaitUntilIdle();
   if (writer_->TakeFailure()) unsaved_ = true;
   // The end is written once: the game-over box opening writes it, and nothing runs after.
   if (unsaved_ || ended != saved_ended_) Save(field, ended);
