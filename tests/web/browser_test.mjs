@@ -198,6 +198,24 @@ try {
     assert(JSON.parse(text).events.includes("keyup 37 0"), "the release is not in the record");
   });
 
+  await check("a part in the hidden strip shows as a half-transparent mark on the edge", async () => {
+    // Just past the right edge of the client area, within the window's frame; read at once,
+    // before its first step brings it into view.
+    const mark = await page.evaluate(() => {
+      const part = { Left: 8250, Top: 2640, Width: 405, Height: 405, Visible: true, Tag: "0" };
+      if (!window.squirmaloo.restart({ Worm: [part] })) return null;
+      const canvas = document.getElementById("game");
+      const pixel = (x, y) => Array.from(canvas.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3));
+      const row = Math.floor((2640 + 202) / 15);
+      return { edge: pixel(canvas.width - 2, row), inside: pixel(canvas.width - 6, row) };
+    });
+    assert(mark, "the scene was refused");
+    // Pink at half strength over the background.
+    const expected = PINK.map((v, i) => Math.round((v * 128 + BACKGROUND[i] * 127) / 255));
+    assert(mark.edge.every((v, i) => Math.abs(v - expected[i]) <= 2), `edge is ${mark.edge}, not ${expected}`);
+    assert(same(mark.inside, BACKGROUND), `beside the mark is ${mark.inside}`);
+  });
+
   await check("the game-over box opens over the explosion and goes on OK", async () => {
     // The worm's head one step from a rotten food in its way.
     const started = await page.evaluate(() =>
