@@ -179,14 +179,15 @@ var Module = (function () {
     game = Module;
     const [width, height, ratio] = clientSize();
     game._page_start(width, height, ratio, performance.now());
-    const usedKeys = new Set([19, 37, 38, 39, 40, 112]);  // keys the browser would act on itself
+    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112]);  // keys the browser would act on itself
+    const boxKeys = new Set([13, 27, 32]);  // Return (keypad Enter too), Escape and Space dismiss the box
     window.addEventListener("keydown", (event) => {
       sound.start();
       if (usedKeys.has(event.keyCode)) event.preventDefault();
     });
     window.addEventListener("keyup", (event) => {
       if (game._page_state() & STATE_BOX) {
-        if (event.keyCode === 13) dismissBox();
+        if (boxKeys.has(event.keyCode)) dismissBox();
         return;
       }
       if (usedKeys.has(event.keyCode)) event.preventDefault();

@@ -216,26 +216,35 @@ try {
     assert(same(mark.inside, BACKGROUND), `beside the mark is ${mark.inside}`);
   });
 
-  await check("the game-over box opens over the explosion and goes on OK", async () => {
-    // The worm's head one step from a rotten food in its way.
-    const started = await page.evaluate(() =>
-      window.squirmaloo.restart({ Food: [{ Left: 3400, Top: 2700, Width: 255, Height: 255, Visible: true, FillColor: "#ff00ff" }] }));
-    assert(started, "the scene was refused");
-    await waitState(page, "game-over", 60000);
-    const box = await page.evaluate(() => window.squirmaloo.okButton());
-    assert(box, "no OK button drawn");
-    const centre = [Math.floor(box.x + box.w / 2), Math.floor(box.y + 3)];
-    const pixel = () => page.evaluate(([x, y]) => Array.from(document.getElementById("game").getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)), centre);
-    const inBox = await pixel();
-    await page.mouse.click(box.x + box.w / 2, box.y + box.h / 2);
-    await waitState(page, "ended");
-    const after = await pixel();
-    assert(!same(inBox, after), `the box is still drawn (${after})`);
-    const { doc } = await snapshot(page);
-    assert(doc.expect.ended === true && doc.state, "the record has no crafted start or no end");
-    const run = replayNatively(JSON.stringify(doc), "game-over.json");
-    assert(run.status === 0 && run.output.ended === true, `exit ${run.status}: ${run.stderr}`);
-  });
+  for (const dismissal of ["a click on OK", "Return"]) {
+    await check(`the game-over box opens over the explosion and goes on ${dismissal}`, async () => {
+      // The worm's head one step from a rotten food in its way.
+      const started = await page.evaluate(() =>
+        window.squirmaloo.restart({ Food: [{ Left: 3400, Top: 2700, Width: 255, Height: 255, Visible: true, FillColor: "#ff00ff" }] }));
+      assert(started, "the scene was refused");
+      await waitState(page, "game-over", 60000);
+      const box = await page.evaluate(() => window.squirmaloo.okButton());
+      assert(box, "no OK button drawn");
+      const place = [Math.floor(box.x + box.w / 2), Math.floor(box.y + 3)];
+      const pixel = () => page.evaluate(([x, y]) => Array.from(document.getElementById("game").getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)), place);
+      const inBox = await pixel();
+      await page.keyboard.press("ArrowLeft");  // no key but the box's reaches anything now
+      assert((await page.evaluate(() => document.body.dataset.state)) === "game-over", "an arrow closed the box");
+      if (dismissal === "Return") {
+        await page.keyboard.press("Enter");
+      } else {
+        await page.mouse.click(box.x + box.w / 2, box.y + box.h / 2);
+      }
+      await waitState(page, "ended");
+      const after = await pixel();
+      assert(!same(inBox, after), `the box is still drawn (${after})`);
+      const { doc } = await snapshot(page);
+      assert(doc.expect.ended === true && doc.state, "the record has no crafted start or no end");
+      assert(!doc.events.some((e) => e.startsWith("keyup")), "a key reached the game under the box");
+      const run = replayNatively(JSON.stringify(doc), "game-over.json");
+      assert(run.status === 0 && run.output.ended === true, `exit ${run.status}: ${run.stderr}`);
+    });
+  }
 
   await check("nothing was written to the console as an error", async () => {
     assert(consoleErrors.length === 0, consoleErrors.join(" | "));
