@@ -203,10 +203,16 @@ var Module = (function () {
         dismissBox();
       }
     });
-    window.addEventListener("resize", () => {
+    const resized = () => {
       game._page_resize(...clientSize());
       pump();
-    });
+    };
+    window.addEventListener("resize", resized);
+    // A move to a screen of another pixel ratio redraws at it, as a zoom does.
+    const watchRatio = () =>
+      matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener(
+        "change", () => { resized(); watchRatio(); }, { once: true });
+    watchRatio();
     document.addEventListener("visibilitychange", () => {
       game._page_set_hidden(document.hidden ? 1 : 0, performance.now());
       pump();
@@ -230,7 +236,8 @@ var Module = (function () {
       return started;
     };
     const okButtonPlace = () => (okButton ? { ...okButton } : null);
-    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace };
+    const soundsReady = () => sound.buffers.size;
+    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace, soundsReady };
     canvas.focus();
     pump();
   }

@@ -82,7 +82,8 @@ const waitDocument = (page, test, timeout = 30000) =>
     `(${test})(JSON.parse(window.squirmaloo.recordedDocument()))`,
     { timeout, polling: 20 });
 
-const server = await pageServer(webDir);
+const requested = [];
+const server = await pageServer(webDir, (path) => requested.push(path));
 const browser = await launchChromium(puppeteer, findChromium(), join(scratch, "profile"));
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 
@@ -118,6 +119,7 @@ try {
   });
 
   await check("a real key release turns the worm at the next tick", async () => {
+    assert(!requested.some((path) => path.endsWith(".wav")), "sounds fetched before any key");
     await page.keyboard.press("ArrowLeft");
     await waitDocument(page, (d) => {
       const key = d.events.indexOf("keyup 37 0");
@@ -138,6 +140,12 @@ try {
     assert(turned !== unturned, `heading ${turned} either way`);
     const whole = replayNatively(JSON.stringify(doc), "whole.json");
     assert(whole.status === 0, `the whole record: exit ${whole.status}: ${whole.stderr}`);
+  });
+
+  await check("the first key starts the sounds: all four are fetched and decoded", async () => {
+    const sounds = ["/split.wav", "/eat.wav", "/shake.wav", "/pop.wav"];
+    assert(sounds.every((path) => requested.includes(path)), `fetched: ${requested.filter((p) => p.endsWith(".wav"))}`);
+    await page.waitForFunction(() => window.squirmaloo.soundsReady() === 4, { timeout: 10000, polling: 20 });
   });
 
   await check("P pauses under a veil and resumes", async () => {

@@ -12,9 +12,11 @@ const TYPES = {
   ".json": "application/json",
 };
 
-export function pageServer(folder) {
+// `served` (if given) is told the path of every file asked for.
+export function pageServer(folder, served = () => {}) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    served(path);
     if (path.includes("..")) {
       response.writeHead(400).end();
       return;
