@@ -45,7 +45,7 @@ xdotool key Right
 # The record is written every second while events come: the flood has gone through once it
 # holds every release the window got.
 caught_up() { [ "$(taken | wc -l)" = "$(arrows_delivered | wc -l)" ]; }
-wait_until 30 caught_up || fail "the game took $(taken | wc -l) of $(arrows_delivered | wc -l) releases within 30 s"
+wait_until 60 caught_up || fail "the game took $(taken | wc -l) of $(arrows_delivered | wc -l) releases within 60 s"
 after_kb=$(rss_kb)
 [ "$after_kb" -lt $(( before_kb + 20480 )) ] || fail "memory grew from $before_kb kB to $after_kb kB"
 

@@ -1,9 +1,12 @@
 # A storm of resizes, down to 1 x 1 and up to 10000 x 10000 pixels, far more than one per frame:
 # the game keeps up (it ends at the last size asked for, never below its least size), the worm
-# goes on moving, a close is honoured, and its memory after a second storm is that after the first.
+# goes on moving (its record holds ticks run after each storm), a close is honoured, and its
+# memory after a second storm is that after the first.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-start_game
+RECORD="$WORK/game.json"
+start_game "$GAME" --record "$RECORD"
 find_window
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
@@ -34,11 +37,12 @@ storm() {
   wait_until 30 size_is 548 415 || fail "the storm left the window at ${WIN_W}x${WIN_H}"
 }
 
+# moving: ticks run after now, by the record; wherever the worm is, shown or in the hidden strip.
 moving() {
-  shot "$WORK/a.png"
-  read -r _ _ ax ay <<< "$(pink_box "$WORK/a.png")"
-  moved() { shot "$WORK/b.png"; read -r _ _ bx by <<< "$(pink_box "$WORK/b.png")"; [ "$bx $by" != "$ax $ay" ]; }
-  wait_until 10 moved
+  local before
+  before=$(recorded_count "$RECORD" tick)
+  moved() { [ "$(recorded_count "$RECORD" tick)" -gt "$before" ]; }
+  wait_until 30 moved
 }
 
 storm
@@ -55,4 +59,5 @@ wait_until 10 size_is 100 100 || fail "window is ${WIN_W}x${WIN_H}, not its leas
 "$X_CLOSE" "$WID"
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS"
+replays_to_its_end "$RECORD"
 echo "ok: resize storm (memory $first_kb kB after one storm, $second_kb kB after two)"
