@@ -1,3 +1,5 @@
+// One step of the explosion: every part flies a random distance in one of eight directions,
+// chosen by its index; once part 0 is well above the window, the game-over box and the end.
 #include <cmath>
 
 #include "death/death_sequence.h"

@@ -1,3 +1,5 @@
+// The shake: passes of small random jitter to every part, all inside one event, until a random
+// draw stops them; then the pop, and the explosion's timer takes over from the shake's.
 #include <cmath>
 
 #include "death/death_sequence.h"

@@ -1,3 +1,5 @@
+// The food tick as first written (fresh food on the board rots and adds a hidden fresh one; hidden
+// food is shown and placed clear of the parts), the reference the game's own is checked against.
 #include "food/food_tick.h"
 #include "literal/literal_phases.h"
 

@@ -1,3 +1,5 @@
+// The movement tick as first written, phase by phase, the reference the game's own is checked
+// against; the advance and wrap is the game's own.
 #include "literal/literal_phases.h"
 #include "motion/movement_tick.h"
 

@@ -48,9 +48,9 @@ struct Playfield {
   // Controls, in the order of the stored layout.
   Label Foodnum;
   std::vector<Shape> Food;
-  Label Worms;
-  Label Parts;
-  std::vector<Shape> Worm;
+  Label Worms;               // the counter: the highest worm number
+  Label Parts;               // the counter: the highest part index
+  std::vector<Shape> Worm;   // the parts, of every worm
   Timer Shake;
   Timer BOOM;
   Timer tmrFood;

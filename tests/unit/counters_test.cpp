@@ -1,3 +1,5 @@
+// The text counters: raised as the shortest decimal text, read back only from canonical
+// decimal text within the limit.
 #include "playfield/counters.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Twips to pixels: where the screen's resolution comes from, the sizes it gives and the pixel
+// edges shapes in a row share.
 #include "desktop/window/pixel_scale.h"
 
 #include <gtest/gtest.h>

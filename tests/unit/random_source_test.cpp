@@ -1,3 +1,4 @@
+// The logic's random numbers: the same sequence on every run, from the unseeded generator.
 #include "platform/random_source.h"
 
 #include <gtest/gtest.h>

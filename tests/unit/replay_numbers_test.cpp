@@ -1,3 +1,4 @@
+// A document's numbers: a single printed as its shortest text reads back as the same single.
 #include <cmath>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The playfield at start-up and Load's copies, and a step rounded once to single precision.
 #include <string>
 
 #include <gtest/gtest.h>

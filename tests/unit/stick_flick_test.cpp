@@ -1,3 +1,4 @@
+// A controller's stick flicked past half way and let back is one release of an arrow.
 #include "desktop/input/stick_flick.h"
 
 #include <gtest/gtest.h>

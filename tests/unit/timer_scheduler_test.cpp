@@ -1,3 +1,5 @@
+// The timers' beat: when each is due, ties, switching on and off, and pauses that keep the rest
+// of an interval.
 #include "platform/timer_scheduler.h"
 
 #include <gtest/gtest.h>
