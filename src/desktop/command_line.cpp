@@ -20,9 +20,27 @@ constexpr const char* kUsage = TrLater(
     "  --help         print this help and exit\n"
     "  --version      print the version and exit\n");
 
+// Translators: keep the options and keys as they are and their descriptions lined up.
+constexpr const char* kComforts = TrLater(
+    "  -h             the same as --help\n"
+    "  --no-settings  neither read nor write the settings file\n"
+    "\n"
+    "Keys (each acts when released):\n"
+    "  Left, Right      turn every worm's head a quarter turn left or right\n"
+    "  P, Pause         pause and resume\n"
+    "  M                mute and unmute the sound\n"
+    "  -, +             the sound quieter or louder, in eight steps (the keypad's too)\n"
+    "  F11, Alt+Return  fullscreen and back\n"
+    "A game controller's d-pad (or left stick) turns, its Start pauses.\n"
+    "\n"
+    "Settings (volume, mute, the help seen, the window's size) are kept in\n"
+    "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");
+
 CommandLine Mistake(std::ostream& err, const std::string& what) {
   err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
-  return CommandLine{{}, 2};
+  CommandLine mistake;
+  mistake.exit_status = 2;
+  return mistake;
 }
 
 }  // namespace
@@ -35,10 +53,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
   bool recording = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       help = true;
     } else if (argument == "--version") {
       version = true;
+    } else if (argument == "--no-settings") {
+      command.keep_settings = false;
     } else if (argument == "--record" || argument.starts_with("--record=")) {
       if (recording) return Mistake(err, "--record given twice");
       std::string_view path;
@@ -58,7 +78,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
     }
   }
   if (help) {
-    out << Tr(kUsage);
+    out << Tr(kUsage) << Tr(kComforts);
     command.exit_status = 0;
   } else if (version) {
     out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "form_events.h"
 #include "box/box_layout.h"
 #include "desktop/box/box_input.h"
+#include "desktop/input/comfort_keys.h"
 #include "desktop/input/controllers.h"
 #include "desktop/drawing/drawing.h"
 #include "desktop/drawing/font.h"
@@ -19,6 +21,7 @@
 #include "desktop/input/pause.h"
 #include "desktop/hang_up.h"
 #include "desktop/record/recorder.h"
+#include "desktop/settings/settings_file.h"
 #include "desktop/sdl_platform.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
@@ -31,10 +34,13 @@ namespace squirmaloo {
 
 namespace {
 
+// How long the volume shows after a change.
+constexpr std::uint64_t kNoticeMilliseconds = 1500;
+
 class GameLoop {
  public:
   GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
-           BoxShown box_shown, Recorder& recorder)
+           BoxShown box_shown, Recorder& recorder, SettingsStore& settings)
       : field_(field),
         window_(window),
         renderer_(renderer),
@@ -42,10 +48,13 @@ class GameLoop {
         scale_(scale),
         platform_(window, scale, [this](const std::string& text) { ShowBox(text); }),
         recorder_(recorder),
-        box_shown_(std::move(box_shown)) {
-    drawing_.emplace(renderer_, font_path_, scale_);
+        box_shown_(std::move(box_shown)),
+        settings_(settings) {
+    MakeDrawing();
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
     recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
+    platform_.SetVolume(settings_.settings().volume, settings_.settings().muted);
+    KeepPlainSize();
   }
 
   void Run() {
@@ -63,15 +72,23 @@ class GameLoop {
         RunTimer(*due);
         continue;
       }
+      if (notice_until_ && now >= *notice_until_) {
+        notice_until_.reset();
+        ShowSoundMark();
+      }
       // Sleep until the next timer, the next write of the record or the next input, so a game
       // at rest costs no CPU.
       std::uint64_t until = now + 1000;
       if (const auto next = scheduler_.NextDue()) until = std::min(until, *next);
       if (const auto save = recorder_.NextSave()) until = std::min(until, *save);
+      if (notice_until_) until = std::min(until, *notice_until_);
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
     recorder_.Finish(field_, platform_.ended());
+    Settings kept = settings_.settings();
+    kept.window = plain_size_;
+    settings_.Change(kept);
   }
 
  private:
@@ -139,10 +156,20 @@ class GameLoop {
       case SDL_QUIT:
         quit_ = true;
         break;
-      case SDL_KEYUP:
-        if (event.key.repeat != 0) break;
-        KeyUp(KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod));
+      case SDL_KEYDOWN:
+        // Alt+Return is Alt held as Return goes down, whichever of the two is let go first.
+        if (event.key.repeat == 0 && KeyCode(event.key.keysym.sym) == kKeyReturn) {
+          return_with_alt_ = (event.key.keysym.mod & KMOD_ALT) != 0;
+        }
         break;
+      case SDL_KEYUP: {
+        if (event.key.repeat != 0) break;
+        const std::int16_t code = KeyCode(event.key.keysym.sym);
+        std::int16_t shift = ShiftState(event.key.keysym.mod);
+        if (code == kKeyReturn && return_with_alt_) shift |= kShiftAlt;
+        KeyUp(code, shift);
+        break;
+      }
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           Resized();
@@ -160,10 +187,14 @@ class GameLoop {
     }
   }
 
-  // Pause keys and keys released while paused never reach the game.
+  // Pause keys, the comforts' keys and keys released while paused never reach the game.
   void KeyUp(std::int16_t key_code, std::int16_t shift) {
     if (Pause::IsPauseKey(key_code)) {
       if (pause_.TogglePlayer()) PauseChanged();
+      return;
+    }
+    if (const Comfort comfort = ComfortOf(key_code, shift); comfort != Comfort::kNone) {
+      Comforted(comfort);
       return;
     }
     if (pause_.paused()) return;
@@ -172,6 +203,61 @@ class GameLoop {
     platform_.HandlerDone();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     Draw();
+  }
+
+  void Comforted(Comfort comfort) {
+    Settings changed = settings_.settings();
+    switch (comfort) {
+      case Comfort::kMute:
+        changed.muted = !changed.muted;
+        break;
+      case Comfort::kQuieter:
+        changed.volume = std::max(changed.volume - 1, 1);
+        break;
+      case Comfort::kLouder:
+        changed.volume = std::min(changed.volume + 1, kVolumeSteps);
+        break;
+      case Comfort::kFullscreen:
+        // Leaving it, SDL gives the window back its former size and place; either way the
+        // logic learns of the new size as of any other.
+        SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+      case Comfort::kHelp:
+      case Comfort::kNone:
+        return;
+    }
+    settings_.Change(changed);
+    platform_.SetVolume(changed.volume, changed.muted);
+    notice_until_ = SDL_GetTicks64() + kNoticeMilliseconds;
+    ShowSoundMark();
+  }
+
+  bool Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+  // The size kept for the next start is the last one the window had neither fullscreen nor
+  // maximised, in pixels at 96 dpi.
+  void KeepPlainSize() {
+    if (Fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) return;
+    int width = 0;
+    int height = 0;
+    ClientPixels(window_, width, height);
+    plain_size_ = WindowPoints{static_cast<int>(std::lround(width / scale_.Factor())),
+                               static_cast<int>(std::lround(height / scale_.Factor()))};
+  }
+
+  void ShowSoundMark() {
+    const Settings& now = settings_.settings();
+    drawing_->SetSoundMark({now.volume, now.muted, notice_until_.has_value()});
+    Draw();
+  }
+
+  // The frame's drawing, made again when the scale changes, with what it is told to show.
+  void MakeDrawing() {
+    drawing_.emplace(renderer_, font_path_, scale_);
+    drawing_->SetPaused(pause_.paused());
+    const Settings& now = settings_.settings();
+    drawing_->SetSoundMark({now.volume, now.muted, notice_until_.has_value()});
+    if (box_text_) drawing_->ShowBox(*box_text_);
   }
 
   void PauseChanged() {
@@ -194,9 +280,7 @@ class GameLoop {
     if (scale.twips_per_pixel == scale_.twips_per_pixel) return;
     scale_ = scale;
     platform_.SetScale(scale);
-    drawing_.emplace(renderer_, font_path_, scale);
-    drawing_->SetPaused(pause_.paused());
-    if (box_text_) drawing_->ShowBox(*box_text_);
+    MakeDrawing();
   }
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
@@ -212,6 +296,7 @@ class GameLoop {
     }
     platform_.ClientResized(clamped_width, clamped_height);
     recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
+    KeepPlainSize();
     Draw();
   }
 
@@ -233,19 +318,25 @@ class GameLoop {
   Recorder& recorder_;
   BoxShown box_shown_;
   std::optional<std::string> box_text_;  // once the game-over box is up
+  SettingsStore& settings_;
+  std::optional<WindowPoints> plain_size_;
+  std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
   std::vector<const Timer*> timers_;
+  bool return_with_alt_ = false;
   bool quit_ = false;
 };
 
 }  // namespace
 
-int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown) {
+int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
+            SettingsStore settings) {
   Recorder recorder;
   if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
   GameWindow opened;
-  if (!OpenGameWindow(opened)) return 1;
+  if (!OpenGameWindow(opened, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
-  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder);
+  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
+                settings);
   loop.Run();
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {

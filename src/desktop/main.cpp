@@ -1,8 +1,10 @@
 // Squirmaloo: steer the worms with the Left and Right arrow keys.
 #include <iostream>
+#include <utility>
 
 #include "desktop/command_line.h"
 #include "desktop/game_loop.h"
+#include "desktop/settings/settings_file.h"
 #include "desktop/translation.h"
 #include "playfield/layout.h"
 
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
   const squirmaloo::CommandLine command =
       squirmaloo::ReadCommandLine(argc, argv, std::cout, std::cerr);
   if (command.exit_status) return *command.exit_status;
-  return squirmaloo::RunGame(squirmaloo::StartUp(), command.record_path);
+  squirmaloo::SettingsStore settings = command.keep_settings
+                                           ? squirmaloo::SettingsStore(squirmaloo::SettingsPath())
+                                           : squirmaloo::SettingsStore();
+  return squirmaloo::RunGame(squirmaloo::StartUp(), command.record_path, {}, std::move(settings));
 }

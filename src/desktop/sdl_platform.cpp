@@ -18,7 +18,14 @@ SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale,
 
 void SdlPlatform::OpenSound() {
   sound_.emplace();
+  sound_->SetVolume(volume_, muted_);
   for (const char* file_name : kGameSounds) sound_->Load(file_name);
+}
+
+void SdlPlatform::SetVolume(int step, bool muted) {
+  volume_ = step;
+  muted_ = muted;
+  if (sound_) sound_->SetVolume(step, muted);
 }
 
 void SdlPlatform::ClientResized(int width, int height) {

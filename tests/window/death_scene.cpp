@@ -2,10 +2,12 @@
 // replay document (standard input) instead of the stored layout, so a test can begin one tick
 // before a head touches rotten food. It also prints the text of every game-over box it shows.
 // `--record FILE` records the game as the game's own option does, its crafted start included.
+// Its settings are the player's, as the game's own.
 #include <cstdio>
 #include <string>
 
 #include "desktop/game_loop.h"
+#include "desktop/settings/settings_file.h"
 #include "scene_start.h"
 
 namespace {
@@ -28,5 +30,6 @@ int main(int argc, char** argv) {
   }
   const auto field = squirmaloo::testing::ReadSceneStart("death-scene");
   if (!field) return 2;
-  return squirmaloo::RunGame(*field, record_path, Print);
+  return squirmaloo::RunGame(*field, record_path, Print,
+                             squirmaloo::SettingsStore(squirmaloo::SettingsPath()));
 }

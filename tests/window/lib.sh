@@ -11,6 +11,12 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 GAME_PID=""
 
+# The player's settings are the test's own, and those of a player who has seen the help: only a
+# test of the first start empties the folder.
+export XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CONFIG_HOME/squirmaloo"
+echo "help_seen = true" > "$XDG_CONFIG_HOME/squirmaloo/settings.ini"
+
 cleanup() {
   # SIGKILL: whatever state the game is in, it goes now.
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true

@@ -8,9 +8,14 @@ run() {
   "$GAME" "$@" > "$WORK/out" 2> "$WORK/err" < /dev/null || STATUS=$?
 }
 
-run --help
-[ "$STATUS" = 0 ] && [ ! -s "$WORK/err" ] || fail "--help: exit $STATUS, stderr $(cat "$WORK/err")"
-grep -q -- "--record FILE" "$WORK/out" || fail "--help does not show --record"
+for help in --help -h; do
+  run $help
+  [ "$STATUS" = 0 ] && [ ! -s "$WORK/err" ] || fail "$help: exit $STATUS, stderr $(cat "$WORK/err")"
+  for shown in "--record FILE" "--no-settings" "Left, Right" "P, Pause" "  M  " "-, +" \
+               "F11, Alt+Return" "Start" "settings.ini"; do
+    grep -qF -- "$shown" "$WORK/out" || fail "$help does not show '$shown'"
+  done
+done
 run --version
 [ "$STATUS" = 0 ] && [ ! -s "$WORK/err" ] || fail "--version: exit $STATUS, stderr $(cat "$WORK/err")"
 grep -qxE "squirmaloo [0-9]+\.[0-9]+\.[0-9]+" "$WORK/out" || fail "--version printed $(cat "$WORK/out")"

@@ -160,6 +160,7 @@ void Drawing::Draw(const Playfield& field) {
   for (const Shape& part : field.Worm) DrawEdgeMark(part, client_width, client_height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (paused_) pause_overlay_.Draw(client_width, client_height);
+  DrawSoundMark(renderer_, sound_mark_, client_width, scale_.Factor());
   box_.Draw(client_width, client_height);
   SDL_RenderPresent(renderer_);
 }

@@ -16,6 +16,7 @@
 #include "desktop/box/box_view.h"
 #include "desktop/drawing/overdraw.h"
 #include "desktop/drawing/pause_overlay.h"
+#include "desktop/drawing/sound_mark.h"
 #include "desktop/window/pixel_scale.h"
 #include "playfield/playfield.h"
 
@@ -36,6 +37,8 @@ class Drawing {
   void ShowBox(const std::string& text) { box_.Show(text); }
   // Where the box was last drawn, once it is up.
   const std::optional<BoxLayout>& box_layout() const { return box_.layout(); }
+  // The sound's mark in the corner, drawn over everything else.
+  void SetSoundMark(const SoundMark& mark) { sound_mark_ = mark; }
 
  private:
   using FigureKey = std::tuple<Figure, int, int, Color, Color>;
@@ -69,6 +72,7 @@ class Drawing {
   PauseOverlay pause_overlay_;
   bool paused_ = false;
   BoxView box_;
+  SoundMark sound_mark_;
 };
 
 }  // namespace squirmaloo

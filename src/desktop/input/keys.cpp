@@ -37,7 +37,7 @@ std::int16_t KeyCode(SDL_Keycode key) {
     case SDLK_NUMLOCKCLEAR: return 144;
     case SDLK_SCROLLLOCK: return 145;
     case SDLK_SEMICOLON: return 186;
-    case SDLK_EQUALS: return 187;
+    case SDLK_EQUALS: case SDLK_PLUS: return 187;
     case SDLK_COMMA: return 188;
     case SDLK_MINUS: return 189;
     case SDLK_PERIOD: return 190;

@@ -7,10 +7,19 @@
 
 #include <SDL_mixer.h>
 
+#include "desktop/settings/settings.h"
+
 namespace squirmaloo {
 
 constexpr int kMostVoicesAtOnce = 4;
 // 29/128 of each file's level: four voices at most 0.906 of full scale before resampling.
 constexpr int kVoiceVolume = MIX_MAX_VOLUME / kMostVoicesAtOnce - 3;
+
+// The mixer's master volume at a volume step: even steps of loudness up to kVoiceVolume at
+// kVolumeSteps, the nearest the mixer's whole numbers allow; none while muted. A muted sound
+// still plays, unheard.
+constexpr int MixVolume(int step, bool muted) {
+  return muted ? 0 : (kVoiceVolume * step + kVolumeSteps / 2) / kVolumeSteps;
+}
 
 }  // namespace squirmaloo

@@ -32,6 +32,10 @@ Sound::~Sound() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Sound::SetVolume(int step, bool muted) {
+  if (bank_) Mix_MasterVolume(MixVolume(step, muted));
+}
+
 void Sound::Load(const std::string& file_name) {
   if (bank_) bank_->Load(file_name);
 }

@@ -30,6 +30,8 @@ class Sound {
   void Play(const std::string& file_name);
   // Called by the event loop after every handler: the next play of any file starts it again.
   void HandlerDone() { last_played_.clear(); }
+  // The player's volume step (1 to kVolumeSteps) and mute, for what plays now and after.
+  void SetVolume(int step, bool muted);
 
   // For tests: waits until no file is being loaded, and counts the tries to load one.
   void WaitUntilLoaded();

@@ -112,6 +112,19 @@ void PreferWayland() {
   }
 }
 
+// The kept size (pixels at 96 dpi) at the screen's scale, in what SDL_CreateWindow counts (points
+// on Wayland, where the scale is then 1), no larger than the screen's usable area nor smaller
+// than the least size.
+void FitKeptSize(const WindowPoints& kept, const PixelScale& scale, int& width, int& height) {
+  width = std::max(scale.Edge(kept.width * 15.0), MinClientPixelsWide(scale));
+  height = std::max(scale.Edge(kept.height * 15.0), MinClientPixelsHigh(scale));
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    width = std::min(width, std::max(usable.w, MinClientPixelsWide(scale)));
+    height = std::min(height, std::max(usable.h, MinClientPixelsHigh(scale)));
+  }
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -158,7 +171,7 @@ void SetClientPixels(SDL_Window* window, int width, int height) {
   SDL_SetWindowSize(window, PointsFor(window, width), PointsFor(window, height));
 }
 
-bool OpenGameWindow(GameWindow& opened) {
+bool OpenGameWindow(GameWindow& opened, std::optional<WindowPoints> kept) {
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
   // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
   // compositor without one (wayland_frame.h).
@@ -175,9 +188,11 @@ bool OpenGameWindow(GameWindow& opened) {
   const bool wayland = OnWayland();
   opened.scale = wayland ? PixelScale{} : ScaleFittingTheScreen(ScreenScale());
   if (wayland) UseIdleEgl();
+  int width = opened.scale.Edge(kClientWidth);
+  int height = opened.scale.Edge(kClientHeight);
+  if (kept) FitKeptSize(*kept, opened.scale, width, height);
   opened.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   opened.scale.Edge(kClientWidth),
-                                   opened.scale.Edge(kClientHeight),
+                                   width, height,
                                    SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (opened.window == nullptr) return Fail("cannot open a window");
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "desktop/settings/settings.h"
 #include "desktop/window/pixel_scale.h"
 
 namespace squirmaloo {
@@ -33,7 +36,8 @@ void SetClientPixels(SDL_Window* window, int width, int height);
 // True when SDL runs on its Wayland video driver (set once the window is open).
 bool OnWayland();
 
-// Opens the window into `opened`. On failure prints one line on stderr and returns false.
-bool OpenGameWindow(GameWindow& opened);
+// Opens the window into `opened`, at its stored size or at `kept` (the size the player left it
+// at, fitted to the screen). On failure prints one line on stderr and returns false.
+bool OpenGameWindow(GameWindow& opened, std::optional<WindowPoints> kept = std::nullopt);
 
 }  // namespace squirmaloo

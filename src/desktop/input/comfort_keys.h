@@ -1,0 +1,15 @@
+// The keys of the player's comforts, which the game logic never sees: F1 or ? for the help
+// veil, M to mute, - and + (and the keypad's) for the volume, F11 or Alt+Return for fullscreen.
+// Like every key of the game they act when released. Key codes as keys.h gives them.
+#pragma once
+
+#include <cstdint>
+
+namespace squirmaloo {
+
+enum class Comfort { kNone, kHelp, kMute, kQuieter, kLouder, kFullscreen };
+
+// What the release of `key_code` with `shift` (1 Shift, 2 Ctrl, 4 Alt) asks for.
+Comfort ComfortOf(std::int16_t key_code, std::int16_t shift);
+
+}  // namespace squirmaloo

@@ -1,0 +1,34 @@
+// What the game keeps for the player between runs: the sound's volume and whether it is muted,
+// whether the help veil has been seen, and the window's last size. Plain values; reading and
+// writing them as text is settings_text.h, the file they live in settings_file.h.
+#pragma once
+
+#include <optional>
+
+namespace squirmaloo {
+
+// The volume goes in eight steps, 1 the quietest heard, kVolumeSteps full.
+inline constexpr int kVolumeSteps = 8;
+
+// The client area's size in pixels at 96 dpi, so the window keeps its size on the screen when
+// the screen's scale changes between runs.
+struct WindowPoints {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowPoints&) const = default;
+};
+
+// The least and the most a kept size may be; the window is still fitted to the screen.
+inline constexpr int kLeastKeptPoints = 100;
+inline constexpr int kMostKeptPoints = 16384;
+
+struct Settings {
+  int volume = kVolumeSteps;  // 1 to kVolumeSteps
+  bool muted = false;
+  bool help_seen = false;
+  // The last size while the window was neither fullscreen nor maximised; none yet at first.
+  std::optional<WindowPoints> window;
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace squirmaloo

@@ -1,0 +1,60 @@
+# Settings files the game cannot use: a garbled one, one of 100 MB, an unreadable one (a FIFO, a
+# folder, and one without read permission when not run as root) each start the game as usual,
+# without a word, and the next change (M) writes a regular file afresh; what is no regular file
+# is left alone, and that is one line on stderr. A settings folder that cannot be made is one
+# line on stderr, once, however many changes follow, and the game plays on.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+# plays_normally KIND: the game started on the settings made by `make_KIND` moves its worm, says
+# nothing, and writes the settings afresh when M is released (if they can be written at all).
+plays_normally() {
+  export XDG_CONFIG_HOME="$WORK/config-$1"
+  local settings="$XDG_CONFIG_HOME/squirmaloo/settings.ini"
+  mkdir -p "$(dirname "$settings")"
+  "make_$1" "$settings"
+  start_game
+  find_window
+  read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
+  moved() { shot "$WORK/later.png"; read -r _ _ later _ <<< "$(pink_box "$WORK/later.png")"; [ "$later" != "$x" ]; }
+  wait_until 10 moved || fail "$1: the worm did not move"
+  xdotool key m
+  if [ "$1" = folder ] || [ "$1" = fifo ]; then
+    wait_until 5 grep -q "cannot keep the settings" "$WORK/game.err" || fail "$1: nothing said"
+  else
+    wait_until 5 grep -qx "muted = true" "$settings" || fail "$1: M did not write the settings afresh"
+  fi
+  "$X_CLOSE" "$WID"
+  wait_for_exit 10
+  [ "$GAME_STATUS" = 0 ] || fail "$1: exit status $GAME_STATUS"
+  if [ "$1" = folder ] || [ "$1" = fifo ]; then
+    [ "$(wc -l < "$WORK/game.err")" = 1 ] || fail "$1: not one line: $(cat "$WORK/game.err")"
+    [ ! -f "$settings" ] || fail "$1: replaced by a file"
+  else
+    [ ! -s "$WORK/game.err" ] || fail "$1: the game said something"
+  fi
+}
+
+make_garbled() { head -c 3000 /dev/urandom > "$1"; printf 'volume = loud\n[x\n' >> "$1"; }
+make_huge() { truncate -s 100M "$1"; }
+make_fifo() { mkfifo "$1"; }
+make_folder() { mkdir "$1"; }
+make_unreadable() { echo "volume = 3" > "$1"; chmod 000 "$1"; }
+for kind in garbled huge fifo folder; do plays_normally "$kind"; done
+[ "$(id -u)" = 0 ] || plays_normally unreadable
+
+# A file where the settings' folder should be: M twice, - and + are four changes, one line.
+export XDG_CONFIG_HOME="$WORK/not-a-folder"
+echo "a file" > "$XDG_CONFIG_HOME"
+start_game
+find_window
+xdotool key m m minus plus
+wait_until 5 grep -q "cannot keep the settings" "$WORK/game.err" || fail "an unwritable folder was not said"
+read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
+wait_until 10 moved || fail "the game stopped after the settings could not be written"
+"$X_CLOSE" "$WID"
+wait_for_exit 10
+[ "$(wc -l < "$WORK/game.err")" = 1 ] || fail "not one line for the unwritable folder: $(cat "$WORK/game.err")"
+grep -qx "squirmaloo: cannot keep the settings in $XDG_CONFIG_HOME/squirmaloo/settings.ini (Not a directory); playing on without" \
+  "$WORK/game.err" || fail "the line is $(cat "$WORK/game.err")"
+echo "ok: unusable settings files start the game normally"
