@@ -8,6 +8,9 @@ CAPTION="Squirmaloo by Brandlow aka Quillet"
 SCREEN_W=1024
 SCREEN_H=768
 WORK=$(mktemp -d)
+# The game's own words in English whatever the machine's language; a test of another language
+# gives the game LANGUAGE itself.
+export LANGUAGE=en
 XVFB_PID=""
 GAME_PID=""
 
