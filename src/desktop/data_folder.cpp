@@ -15,6 +15,13 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, error);
 }
 
+// Only a name with no folder in it is looked for in the game's folders: "../x.wav" would reach
+// out of them.
+bool BareName(const std::string& file_name) {
+  return !file_name.empty() && file_name != "." && file_name != ".." &&
+         file_name.find('/') == std::string::npos;
+}
+
 }  // namespace
 
 const fs::path& ExecutableFolder() {
@@ -31,7 +38,7 @@ const fs::path& ExecutableFolder() {
 
 std::string DataFilePath(const std::string& file_name, const fs::path& executable_folder,
                          const fs::path& data_from_executable) {
-  if (Exists(file_name) || executable_folder.empty()) return file_name;
+  if (Exists(file_name) || executable_folder.empty() || !BareName(file_name)) return file_name;
   // The build puts the sounds beside the game, so the game started from anywhere has them.
   const fs::path beside = executable_folder / file_name;
   if (Exists(beside)) return beside.string();

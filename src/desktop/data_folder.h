@@ -15,8 +15,8 @@ const std::filesystem::path& ExecutableFolder();
 
 // The path to open for the file known by its bare name: the bare name itself when the working
 // directory has it, else its copy beside the executable, else its copy in the installed data
-// folder, else the bare name (which then fails to open like any missing file). Called by the
-// sound service at each load.
+// folder, else the bare name (which then fails to open like any missing file). A name with a
+// folder in it is only ever the working directory's. Called by the sound service at each load.
 std::string DataFilePath(const std::string& file_name);
 
 // The same lookup with the executable's folder and the data folder relative to it given.

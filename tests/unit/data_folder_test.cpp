@@ -81,6 +81,15 @@ TEST_F(DataFolder, EachFileIsLookedUpOnItsOwn) {
   EXPECT_EQ(Lookup("split.wav"), "split.wav");
 }
 
+TEST_F(DataFolder, NameWithAFolderIsNotLookedForInTheGamesFolders) {
+  // Both would be found, were the name joined to the executable's folder or the data folder.
+  Touch(root_ / "usr/eat.wav");
+  Touch(root_ / "usr/share/eat.wav");
+  for (const char* name : {"../eat.wav", "./../eat.wav"}) EXPECT_EQ(Lookup(name), name);
+  Touch(root_ / "usr/bin/eat.wav");
+  EXPECT_EQ(Lookup("../bin/eat.wav"), "../bin/eat.wav");
+}
+
 TEST_F(DataFolder, UnknownExecutableFolderLeavesTheWorkingDirectory) {
   // Were the data folder taken relative to the working directory, it would be found from here.
   fs::current_path(root_ / "usr/bin");
