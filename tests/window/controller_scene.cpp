@@ -24,8 +24,6 @@ namespace {
 
 // Plugs in a virtual controller with every button and axis SDL's game controller API knows.
 SDL_Joystick* Attach() {
-  // The game starts controller support once its first frame is up.
-  while (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) SDL_Delay(10);
   SDL_VirtualJoystickDesc desc;
   SDL_zero(desc);
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -110,6 +108,12 @@ int main(int argc, char** argv) {
   if (commands == nullptr) {
     std::fprintf(stderr, "controller-scene: PAD_COMMANDS names no file\n");
     return 2;
+  }
+  // Started here, before the driver's thread, so the driver finds SDL's joysticks made: the game
+  // starting them again later only counts one more user.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "controller-scene: %s\n", SDL_GetError());
+    return 1;
   }
   // The driver ends with the program: it blocks on the FIFO until the test writes to it.
   std::thread(Drive, commands).detach();
