@@ -64,7 +64,7 @@ struct Screen {
 Screen& TheScreen() {
   static Screen* screen = [] {
     auto* opened = new Screen;
-    if (!OpenGameWindow(opened->window)) std::exit(1);
+    if (!OpenGameWindow(opened->window, nullptr)) std::exit(1);
     opened->drawing = std::make_unique<Drawing>(opened->window.renderer, FindSansSerifFont(),
                                                 opened->window.scale);
     return opened;

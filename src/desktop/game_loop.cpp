@@ -16,6 +16,7 @@
 #include "desktop/input/comfort_keys.h"
 #include "desktop/input/controllers.h"
 #include "desktop/drawing/drawing.h"
+#include "desktop/drawing/figure.h"
 #include "desktop/drawing/font.h"
 #include "desktop/input/keys.h"
 #include "desktop/input/pause.h"
@@ -333,7 +334,11 @@ int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
   Recorder recorder;
   if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
   GameWindow opened;
-  if (!OpenGameWindow(opened, settings.settings().window)) return 1;
+  // The icon is a part as the game draws one, handed to the window, which draws nothing itself.
+  SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack);
+  const bool window_open = OpenGameWindow(opened, icon, settings.settings().window);
+  if (icon != nullptr) SDL_FreeSurface(icon);
+  if (!window_open) return 1;
   TreatHangUpAsTerminate();
   GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
                 settings);

@@ -1,7 +1,8 @@
 # On X11 the window's WM_CLASS is "squirmaloo" (instance and class), whatever the program's file
 # is called: the launcher's file name and StartupWMClass, so the desktop matches the window to it.
 # And the launcher promises a startup notification (StartupNotify) exactly when the window takes
-# up the startup id its launch was given (DESKTOP_STARTUP_ID, as _NET_STARTUP_ID).
+# up the startup id its launch was given (DESKTOP_STARTUP_ID, as _NET_STARTUP_ID). The window has
+# its 32-pixel icon, a part of the worm.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 cp "$GAME" "$WORK/renamed-game"
@@ -14,4 +15,5 @@ class=$(launcher_class)
 notify=$(sed -n 's/^StartupNotify=//p' "$GAME_DIR/data/$class.desktop")
 if xprop -id "$WID" _NET_STARTUP_ID | grep -qF '"squirmaloo-test_TIME0"'; then taken=true; else taken=false; fi
 [ "$notify" = "$taken" ] || fail "the launcher says StartupNotify=$notify, the window took the startup id: $taken"
-echo "ok: WM_CLASS, StartupNotify=$notify"
+xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon: $(xprop -id "$WID" _NET_WM_ICON | head -n 2)"
+echo "ok: WM_CLASS, StartupNotify=$notify, icon"

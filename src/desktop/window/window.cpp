@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "desktop/drawing/figure.h"
 #include "desktop/window/idle_egl_hint.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
@@ -171,7 +170,7 @@ void SetClientPixels(SDL_Window* window, int width, int height) {
   SDL_SetWindowSize(window, PointsFor(window, width), PointsFor(window, height));
 }
 
-bool OpenGameWindow(GameWindow& opened, std::optional<WindowPoints> kept) {
+bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowPoints> kept) {
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
   // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
   // compositor without one (wayland_frame.h).
@@ -196,10 +195,7 @@ bool OpenGameWindow(GameWindow& opened, std::optional<WindowPoints> kept) {
                                    SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (opened.window == nullptr) return Fail("cannot open a window");
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
-  if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
-    SDL_SetWindowIcon(opened.window, icon);
-    SDL_FreeSurface(icon);
-  }
+  if (icon != nullptr) SDL_SetWindowIcon(opened.window, icon);
   opened.renderer = wayland ? OpenWaylandFrame(opened.window)
                                 : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
   if (opened.renderer == nullptr) return Fail("cannot draw into the window");

@@ -36,8 +36,10 @@ void SetClientPixels(SDL_Window* window, int width, int height);
 // True when SDL runs on its Wayland video driver (set once the window is open).
 bool OnWayland();
 
-// Opens the window into `opened`, at its stored size or at `kept` (the size the player left it
-// at, fitted to the screen). On failure prints one line on stderr and returns false.
-bool OpenGameWindow(GameWindow& opened, std::optional<WindowPoints> kept = std::nullopt);
+// Opens the window into `opened`, with `icon` (none when null; the caller keeps it), at its
+// stored size or at `kept` (the size the player left it at, fitted to the screen). On failure
+// prints one line on stderr and returns false.
+bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon,
+                    std::optional<WindowPoints> kept = std::nullopt);
 
 }  // namespace squirmaloo
