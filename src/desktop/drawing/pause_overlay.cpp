@@ -1,7 +1,7 @@
 #include "desktop/drawing/pause_overlay.h"
 
 #include "desktop/drawing/veil_words.h"
-#include "desktop/translation.h"
+#include "desktop/setup/translation.h"
 
 namespace squirmaloo {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "desktop/translation.h"
+#include "desktop/setup/translation.h"
 
 namespace squirmaloo {
 

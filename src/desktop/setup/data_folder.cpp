@@ -1,4 +1,4 @@
-#include "desktop/data_folder.h"
+#include "desktop/setup/data_folder.h"
 
 #include <SDL.h>
 

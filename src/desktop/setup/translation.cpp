@@ -1,4 +1,4 @@
-#include "desktop/translation.h"
+#include "desktop/setup/translation.h"
 
 #include <libintl.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "desktop/data_folder.h"
+#include "desktop/setup/data_folder.h"
 
 namespace squirmaloo {
 

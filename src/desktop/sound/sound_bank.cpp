@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/data_folder.h"
+#include "desktop/setup/data_folder.h"
 #include "desktop/sound/sound_decode.h"
 
 namespace squirmaloo {
