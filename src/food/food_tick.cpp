@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "motion/place_grid.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
+#include "playfield/place_grid.h"
 
 namespace squirmaloo {
 

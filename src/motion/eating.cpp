@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "motion/movement_tick.h"
-#include "motion/place_grid.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
+#include "playfield/place_grid.h"
 
 namespace squirmaloo {
 

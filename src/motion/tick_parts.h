@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "motion/heading_ids.h"
-#include "motion/place_grid.h"
 #include "motion/tag_ids.h"
 #include "playfield/geometry.h"
+#include "playfield/place_grid.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
