@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "desktop/setup/translation.h"
+#include "desktop/system/translation.h"
 #include "document/one_line.h"
 
 namespace squirmaloo {

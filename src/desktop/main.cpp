@@ -5,7 +5,7 @@
 #include "desktop/command_line.h"
 #include "desktop/game_loop.h"
 #include "desktop/settings/settings_file.h"
-#include "desktop/setup/translation.h"
+#include "desktop/system/translation.h"
 #include "playfield/layout.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // Which copy of a sound the game opens: the working directory's, else the one beside the
 // executable, else the installed one found from the executable, laid out in a scratch folder like
 // an install.
-#include "desktop/setup/data_folder.h"
+#include "desktop/system/data_folder.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>

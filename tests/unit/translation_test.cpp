@@ -10,7 +10,7 @@
 
 #include "desktop/drawing/font.h"
 #include "desktop/drawing/veil_words.h"
-#include "desktop/setup/translation.h"
+#include "desktop/system/translation.h"
 
 namespace squirmaloo {
 namespace {

@@ -1,7 +1,7 @@
 #include "desktop/drawing/pause_overlay.h"
 
 #include "desktop/drawing/veil_words.h"
-#include "desktop/setup/translation.h"
+#include "desktop/system/translation.h"
 
 namespace squirmaloo {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "desktop/setup/translation.h"
+#include "desktop/system/translation.h"
 
 namespace squirmaloo {
 

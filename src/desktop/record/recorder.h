@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "document/recorded_game.h"
-#include "desktop/record/atomic_file.h"
 #include "desktop/record/record_writer.h"
+#include "desktop/system/atomic_file.h"
+#include "document/recorded_game.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {

@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "desktop/record/atomic_file.h"
 #include "desktop/settings/settings_text.h"
+#include "desktop/system/atomic_file.h"
 
 namespace squirmaloo {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/setup/data_folder.h"
 #include "desktop/sound/sound_decode.h"
+#include "desktop/system/data_folder.h"
 
 namespace squirmaloo {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "desktop/setup/data_folder.h"
+#include "desktop/system/data_folder.h"
 
 namespace squirmaloo {
 

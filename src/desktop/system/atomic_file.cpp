@@ -1,4 +1,4 @@
-#include "desktop/record/atomic_file.h"
+#include "desktop/system/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>

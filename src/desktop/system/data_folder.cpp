@@ -1,4 +1,4 @@
-#include "desktop/setup/data_folder.h"
+#include "desktop/system/data_folder.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/setup/translation.h"
+#include "desktop/system/translation.h"
 
 #include <libintl.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "desktop/setup/data_folder.h"
+#include "desktop/system/data_folder.h"
 
 namespace squirmaloo {
 
