@@ -47,7 +47,7 @@ class GameLoop {
         renderer_(renderer),
         font_path_(FindSansSerifFont()),
         scale_(scale),
-        platform_(window, scale, [this](const std::string& text) { ShowBox(text); }),
+        platform_(window, scale_, [this](const std::string& text) { ShowBox(text); }),
         recorder_(recorder),
         box_shown_(std::move(box_shown)),
         settings_(settings) {
@@ -280,7 +280,6 @@ class GameLoop {
     const PixelScale scale = ScaleForOutput(PixelsPerPoint(window_));
     if (scale.twips_per_pixel == scale_.twips_per_pixel) return;
     scale_ = scale;
-    platform_.SetScale(scale);
     MakeDrawing();
   }
 
@@ -310,7 +309,7 @@ class GameLoop {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::string font_path_;
-  PixelScale scale_;
+  PixelScale scale_;  // the one copy: the platform and the drawing read it
   SdlPlatform platform_;
   std::optional<Drawing> drawing_;  // made again when the scale changes
   TimerScheduler scheduler_;

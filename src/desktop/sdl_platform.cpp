@@ -7,7 +7,7 @@
 
 namespace squirmaloo {
 
-SdlPlatform::SdlPlatform(SDL_Window* window, PixelScale scale,
+SdlPlatform::SdlPlatform(SDL_Window* window, const PixelScale& scale,
                          std::function<void(const std::string&)> show_box)
     : window_(window), scale_(scale), show_box_(std::move(show_box)) {
   int width = 0;

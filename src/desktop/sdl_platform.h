@@ -19,7 +19,9 @@ namespace squirmaloo {
 class SdlPlatform : public Platform {
  public:
   // `show_box` shows the game's modal box and returns once it is dismissed.
-  SdlPlatform(SDL_Window* window, PixelScale scale, std::function<void(const std::string&)> show_box);
+  // `scale` is read, never copied: the event loop owns it and follows the output's.
+  SdlPlatform(SDL_Window* window, const PixelScale& scale,
+              std::function<void(const std::string&)> show_box);
 
   void PlaySound(const std::string& file_name) override {
     if (sound_) sound_->Play(file_name);
@@ -42,13 +44,10 @@ class SdlPlatform : public Platform {
   }
   // Called by the event loop whenever the window's client area changes size (in pixels).
   void ClientResized(int width, int height);
-  // Called by the event loop when the window has gone to an output of another scale, before
-  // ClientResized.
-  void SetScale(PixelScale scale) { scale_ = scale; }
 
  private:
   SDL_Window* window_;
-  PixelScale scale_;
+  const PixelScale& scale_;
   std::function<void(const std::string&)> show_box_;
   std::optional<Sound> sound_;
   int volume_ = kVolumeSteps;

@@ -29,7 +29,7 @@ SDL_FRect PixelPlace(const PixelScale& scale, const Shape& shape) {
 
 }  // namespace
 
-Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScale scale)
+Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, const PixelScale& scale)
     : renderer_(renderer),
       scale_(scale),
       line_(std::max(1, static_cast<int>(std::lround(scale.Factor())))),

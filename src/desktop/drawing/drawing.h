@@ -25,7 +25,8 @@ namespace squirmaloo {
 class Drawing {
  public:
   // Without a font the game still runs; the counters are then not drawn.
-  Drawing(SDL_Renderer* renderer, const std::string& font_path, PixelScale scale);
+  // `scale` is read, never copied: its owner makes a new drawing when it changes.
+  Drawing(SDL_Renderer* renderer, const std::string& font_path, const PixelScale& scale);
   ~Drawing();
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
@@ -53,7 +54,7 @@ class Drawing {
   void DrawLabel(const Label& label, int slot);
 
   SDL_Renderer* renderer_;
-  PixelScale scale_;
+  const PixelScale& scale_;
   int line_;  // outline width in pixels
   TTF_Font* font_ = nullptr;
   std::map<FigureKey, CachedFigure> figures_;
