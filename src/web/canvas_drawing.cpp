@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "web/edge_mark.h"
+#include "web/page_box.h"
 #include "web/page_calls.h"
 
 namespace squirmaloo {
@@ -66,8 +67,8 @@ void DrawLabel(const Label& label, const CanvasView& view) {
 
 }  // namespace
 
-void DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
-               const std::optional<std::string>& box_text) {
+std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
+                                   const SoundMark& sound, const std::optional<std::string>& box_text) {
   page_clear(view.width, view.height, kBackground);
   const int line = std::max(1, static_cast<int>(std::lround(view.device_pixel_ratio)));
   for (const Shape& food : field.Food) PlaceShape(food, view, line);
@@ -80,7 +81,9 @@ void DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
   for (const Shape& food : field.Food) DrawMark(food, view, last, last_color);
   for (const Shape& part : field.Worm) DrawMark(part, view, last, last_color);
   if (paused) page_pause_veil(kPausedPixels * view.device_pixel_ratio);
-  if (box_text) page_game_over_box(box_text->c_str(), view.device_pixel_ratio);
+  DrawSoundMark(sound, view.width, view.device_pixel_ratio);
+  if (!box_text) return std::nullopt;
+  return DrawPageBox(*box_text, view.width, view.height, view.device_pixel_ratio);
 }
 
 }  // namespace squirmaloo

@@ -1,12 +1,14 @@
 // A frame of the game on the page's canvas, the picture the desktop game draws in its window:
-// the background, food, then parts, the counters, the hidden strip's marks, the pause veil and
-// the game-over box. Sizes follow the page's devicePixelRatio, so it is sharp at any zoom.
+// the background, food, then parts, the counters, the hidden strip's marks, the pause veil, the
+// sound's mark and the game-over box. Sizes follow the page's devicePixelRatio, so it is sharp at any zoom.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "box/box_layout.h"
 #include "playfield/playfield.h"
+#include "web/sound_mark.h"
 
 namespace squirmaloo {
 
@@ -18,7 +20,8 @@ struct CanvasView {
   double TwipsPerPixel() const { return 15 / device_pixel_ratio; }
 };
 
-void DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
-               const std::optional<std::string>& box_text);
+// Returns where the game-over box lies, when `box_text` puts it up.
+std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
+                                   const SoundMark& sound, const std::optional<std::string>& box_text);
 
 }  // namespace squirmaloo

@@ -13,6 +13,22 @@ var Module = (function () {
   let timer = null;
   let game = null;            // the module's exports, once it runs
 
+  const fontOf = (pixels) => `${pixels}px "DejaVu Sans", sans-serif`;
+  // A line of text in the font at `pixels`: its ascent and its height, whole pixels.
+  const lines = new Map();
+  function lineOf(pixels) {
+    let line = lines.get(pixels);
+    if (!line) {
+      context.font = fontOf(pixels);
+      const metrics = context.measureText("Mg");
+      const ascent = Math.ceil(metrics.fontBoundingBoxAscent ?? 0.928 * pixels);
+      const descent = Math.ceil(metrics.fontBoundingBoxDescent ?? 0.236 * pixels);
+      line = { ascent, height: ascent + descent };
+      lines.set(pixels, line);
+    }
+    return line;
+  }
+
   const css = (color, alpha) =>
     `rgba(${(color >> 16) & 255},${(color >> 8) & 255},${color & 255},${alpha === undefined ? 1 : alpha})`;
 
@@ -75,12 +91,46 @@ var Module = (function () {
       context.drawImage(picture, x, y);
     },
     text(text, x, y, pixels, color) {
-      context.font = `${pixels}px "DejaVu Sans", sans-serif`;
+      context.font = fontOf(pixels);
       context.textAlign = "left";
-      // The baseline one ascent (DejaVu Sans's, 0.928 of the size) below the top, as on the desktop.
+      // The baseline one ascent below the top of the line, as the desktop's font draws it.
       context.textBaseline = "alphabetic";
       context.fillStyle = css(color);
-      context.fillText(text, x, y + Math.ceil(0.928 * pixels));
+      context.fillText(text, x, y + lineOf(pixels).ascent);
+    },
+    textWidth(text, pixels) {
+      context.font = fontOf(pixels);
+      return Math.ceil(context.measureText(text).width);
+    },
+    textHeight(pixels) {
+      return lineOf(pixels).height;
+    },
+    rect(x, y, width, height, color, alpha) {
+      context.fillStyle = css(color, alpha / 255);
+      context.fillRect(x, y, width, height);
+    },
+    quad(points, color, alpha) {
+      context.fillStyle = css(color, alpha / 255);
+      context.beginPath();
+      context.moveTo(points[0], points[1]);
+      for (let i = 2; i < 8; i += 2) context.lineTo(points[i], points[i + 1]);
+      context.closePath();
+      context.fill();
+    },
+    setVolume(gain) {
+      sound.setGain(gain);
+    },
+    keepSoundSettings(volume, muted) {
+      try {
+        localStorage.setItem("squirmaloo.sound", JSON.stringify({ volume, muted: muted !== 0 }));
+      } catch {}  // storage refused: the settings last as long as the page
+    },
+    fill(x, y, width, height, color) {
+      context.fillStyle = css(color);
+      context.fillRect(x, y, width, height);
+    },
+    boxButton(x, y, w, h) {
+      okButton = { x, y, w, h };
     },
     mark(x, y, width, height, color) {
       context.fillStyle = css(color, 128 / 255);
@@ -95,9 +145,6 @@ var Module = (function () {
       context.fillStyle = "#ffffff";
       context.fillText("Paused", canvas.width / 2, canvas.height / 2);
     },
-    gameOverBox(text, scale) {
-      okButton = Module.drawGameOverBox(context, canvas.width, canvas.height, text, scale);
-    },
     playSound(name) {
       sound.play(name);
     },
@@ -106,11 +153,20 @@ var Module = (function () {
   // Web Audio, started on the first key as browsers require; one voice per file.
   const sound = {
     audio: null,
+    master: null,
+    gain: 1,
     buffers: new Map(),
     playing: new Map(),
+    setGain(gain) {
+      this.gain = gain;
+      if (this.master) this.master.gain.value = gain;
+    },
     start() {
       if (this.audio || typeof AudioContext === "undefined") return;
       this.audio = new AudioContext();
+      this.master = this.audio.createGain();
+      this.master.gain.value = this.gain;
+      this.master.connect(this.audio.destination);
       for (const name of soundNames) {
         fetch(name)
           .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(name)))
@@ -126,7 +182,7 @@ var Module = (function () {
       if (before) before.stop();
       const voice = this.audio.createBufferSource();
       voice.buffer = buffer;
-      voice.connect(this.audio.destination);
+      voice.connect(this.master);
       voice.onended = () => {
         if (this.playing.get(name) === voice) this.playing.delete(name);
       };
@@ -175,34 +231,62 @@ var Module = (function () {
     showState();
   }
 
+  const ASKED_FULLSCREEN = 1, ASKED_SOUND_NOTICE = 2;
+  const NOTICE_MS = 1500;  // how long the volume shows after a change
+  let noticeTimer = null;
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() => {});  // refused: nothing changes
+    }
+  }
+
+  // The volume and mute kept from the last visit, if any.
+  function applySoundSettings() {
+    let kept = null;
+    try {
+      kept = JSON.parse(localStorage.getItem("squirmaloo.sound"));
+    } catch {}
+    const volume = Number.isInteger(kept?.volume) ? kept.volume : 8;
+    game._page_set_sound(volume, kept?.muted === true ? 1 : 0);
+  }
+
   function start() {
     game = Module;
     const [width, height, ratio] = clientSize();
     game._page_start(width, height, ratio, performance.now());
-    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112]);  // keys the browser would act on itself
+    applySoundSettings();
+    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 122]);  // keys the browser would act on itself
     const boxKeys = new Set([13, 27, 32]);  // Return (keypad Enter too), Escape and Space dismiss the box
     window.addEventListener("keydown", (event) => {
       sound.start();
       if (usedKeys.has(event.keyCode)) event.preventDefault();
+      // The box's keys count when pressed, so a release left over from the game dismisses nothing.
+      if (game._page_state() & STATE_BOX && boxKeys.has(event.keyCode) && !event.repeat) dismissBox();
     });
     window.addEventListener("keyup", (event) => {
-      if (game._page_state() & STATE_BOX) {
-        if (boxKeys.has(event.keyCode)) dismissBox();
-        return;
-      }
+      if (game._page_state() & STATE_BOX) return;
       if (usedKeys.has(event.keyCode)) event.preventDefault();
       const shift = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
-      game._page_key_up(event.keyCode, shift, performance.now());
+      const asked = game._page_key_up(event.keyCode, shift, performance.now());
+      if (asked === ASKED_FULLSCREEN) toggleFullscreen();
+      if (asked === ASKED_SOUND_NOTICE) {
+        clearTimeout(noticeTimer);
+        noticeTimer = setTimeout(() => game._page_sound_notice_over(), NOTICE_MS);
+      }
       pump();
     });
-    canvas.addEventListener("click", (event) => {
-      if (!okButton) return;
+    // A press and a release of the primary button on OK dismiss the box.
+    const pointer = (pressed) => (event) => {
+      if (event.button !== 0 || !(game._page_state() & STATE_BOX)) return;
       const ratio = window.devicePixelRatio || 1;
-      const x = event.offsetX * ratio, y = event.offsetY * ratio;
-      if (x >= okButton.x && x < okButton.x + okButton.w && y >= okButton.y && y < okButton.y + okButton.h) {
-        dismissBox();
-      }
-    });
+      game._page_box_pointer(pressed ? 1 : 0, Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
+      showState();
+    };
+    canvas.addEventListener("mousedown", pointer(true));
+    canvas.addEventListener("mouseup", pointer(false));
     const resized = () => {
       game._page_resize(...clientSize());
       pump();
@@ -232,6 +316,7 @@ var Module = (function () {
       Module.stringToUTF8(text, memory, bytes);
       const started = game._page_restart(memory, ...clientSize(), performance.now()) === 1;
       Module._free(memory);
+      if (started) applySoundSettings();
       pump();
       return started;
     };
@@ -242,36 +327,5 @@ var Module = (function () {
     pump();
   }
 
-  return { page, onRuntimeInitialized: start, drawGameOverBox: null };
+  return { page, onRuntimeInitialized: start };
 })();
-
-// The game-over box, drawn in the page over the picture the explosion left: the message, one
-// OK button, no icon, at the page's scale. Returns where the button is.
-Module.drawGameOverBox = function (pen, width, height, text, scale) {
-  const font = `${Math.round(12 * scale)}px "DejaVu Sans", sans-serif`;
-  pen.font = font;
-  const pad = Math.round(16 * scale);
-  const buttonW = Math.round(80 * scale), buttonH = Math.round(26 * scale);
-  const textW = Math.ceil(pen.measureText(text).width);
-  const boxW = Math.max(textW, buttonW) + 2 * pad;
-  const boxH = Math.round(12 * scale) + buttonH + 3 * pad;
-  const x = Math.round((width - boxW) / 2), y = Math.round((height - boxH) / 2);
-  pen.fillStyle = "#f0f0f0";
-  pen.fillRect(x, y, boxW, boxH);
-  pen.strokeStyle = "#404040";
-  pen.lineWidth = Math.max(1, Math.round(scale));
-  pen.strokeRect(x + 0.5, y + 0.5, boxW - 1, boxH - 1);
-  pen.fillStyle = "#000000";
-  pen.textAlign = "left";
-  pen.textBaseline = "top";
-  pen.fillText(text, x + pad, y + pad);
-  const button = { x: x + Math.round((boxW - buttonW) / 2), y: y + boxH - pad - buttonH, w: buttonW, h: buttonH };
-  pen.fillStyle = "#e1e1e1";
-  pen.fillRect(button.x, button.y, button.w, button.h);
-  pen.strokeRect(button.x + 0.5, button.y + 0.5, button.w - 1, button.h - 1);
-  pen.fillStyle = "#000000";
-  pen.textAlign = "center";
-  pen.textBaseline = "middle";
-  pen.fillText("OK", button.x + button.w / 2, button.y + button.h / 2);
-  return button;
-};

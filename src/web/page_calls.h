@@ -1,5 +1,6 @@
 // What the page's JavaScript (page_library.js) does for the C++ side: drawing on the canvas in
-// device pixels, and playing a sound. Colours are 0xRRGGBB.
+// device pixels, measuring text, and playing a sound. Colours are 0xRRGGBB. A text's place is
+// the top left of its line, as the desktop's font draws it.
 #pragma once
 
 extern "C" {
@@ -11,6 +12,19 @@ void page_text(const char* text, int x, int y, double pixels, int color);
 // A half-transparent rectangle.
 void page_mark(double x, double y, double width, double height, int color);
 void page_pause_veil(double font_pixels);
-void page_game_over_box(const char* text, double scale);
+// A rectangle and a convex quadrilateral at `alpha` of 255.
+void page_rect(double x, double y, double width, double height, int color, int alpha);
+void page_quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+               int color, int alpha);
+// The sounds' volume from 0 (muted) to 1 (full), and the settings to keep for the next visit.
+void page_set_volume(double gain);
+void page_keep_sound_settings(int volume, int muted);
+// A filled rectangle, opaque.
+void page_fill(int x, int y, int width, int height, int color);
+// A text's width and the font's line height, in pixels, as page_text draws them.
+int page_text_width(const char* text, double pixels);
+int page_text_height(double pixels);
+// Where the game-over box's OK button was drawn (the page's tests look for it).
+void page_box_button(int x, int y, int width, int height);
 void page_play_sound(const char* file_name);
 }

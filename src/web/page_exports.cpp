@@ -48,9 +48,15 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void page_key_up(int key_code, int shift, double now) {
-  game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift), Clock(now));
+// Returns what the page itself is asked for: 0 nothing, 1 fullscreen, 2 the sound's notice.
+EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, double now) {
+  return static_cast<int>(
+      game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift), Clock(now)));
 }
+
+EMSCRIPTEN_KEEPALIVE void page_set_sound(int volume, int muted) { game->SetSound(volume, muted != 0); }
+
+EMSCRIPTEN_KEEPALIVE void page_sound_notice_over() { game->SoundNoticeOver(); }
 
 // Runs what is due; returns the time the next timer is due, or -1 when none is.
 EMSCRIPTEN_KEEPALIVE double page_run_due(double now) {
@@ -65,6 +71,8 @@ EMSCRIPTEN_KEEPALIVE void page_resize(int css_width, int css_height, double rati
 EMSCRIPTEN_KEEPALIVE void page_set_hidden(int hidden, double now) { game->SetHidden(hidden != 0, Clock(now)); }
 
 EMSCRIPTEN_KEEPALIVE void page_dismiss_box() { game->DismissBox(); }
+
+EMSCRIPTEN_KEEPALIVE void page_box_pointer(int pressed, int x, int y) { game->BoxPointer(pressed != 0, x, y); }
 
 // 1 paused, 2 ended, 4 the game-over box open.
 EMSCRIPTEN_KEEPALIVE int page_state() {

@@ -1,10 +1,12 @@
 #include "web/page_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "form_events.h"
 #include "playfield/layout.h"
+#include "web/page_calls.h"
 
 namespace squirmaloo {
 
@@ -16,18 +18,65 @@ PageGame::PageGame(Playfield start, int css_width, int css_height, double device
   scheduler_.Sync(timers_, now);
 }
 
-void PageGame::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
-  if (ended()) return;
-  // Pause keys and keys released while paused never reach the game.
+namespace {
+
+// Each file's voice at full volume: four voices at once stay below clipping, as on the desktop.
+constexpr double kVoiceGain = (128.0 / 4 - 3) / 128;
+
+}  // namespace
+
+PageGame::PageAction PageGame::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
+  if (ended()) return PageAction::kNone;
+  // Pause keys, the comforts' keys and keys released while paused never reach the game.
   if (PagePause::IsPauseKey(key_code)) {
     if (pause_.TogglePlayer()) PauseChanged(now);
-    return;
+    return PageAction::kNone;
   }
-  if (paused()) return;
+  if (const PageComfort comfort = PageComfortOf(key_code, shift); comfort != PageComfort::kNone) {
+    return Comforted(comfort);
+  }
+  if (paused()) return PageAction::kNone;
   FireKeyUp(field_, key_code, shift);
   RecordKeyUp(record_, key_code, shift);
   platform_.HandlerDone();
   scheduler_.Sync(timers_, now);
+  Draw();
+  return PageAction::kNone;
+}
+
+PageGame::PageAction PageGame::Comforted(PageComfort comfort) {
+  switch (comfort) {
+    case PageComfort::kMute:
+      sound_.muted = !sound_.muted;
+      break;
+    case PageComfort::kQuieter:
+      sound_.volume = std::max(sound_.volume - 1, 1);
+      break;
+    case PageComfort::kLouder:
+      sound_.volume = std::min(sound_.volume + 1, kVolumeSteps);
+      break;
+    case PageComfort::kFullscreen:
+      return PageAction::kFullscreen;
+    case PageComfort::kHelp:
+    case PageComfort::kNone:
+      return PageAction::kNone;
+  }
+  SetSound(sound_.volume, sound_.muted);
+  page_keep_sound_settings(sound_.volume, sound_.muted ? 1 : 0);
+  sound_.notice = true;
+  Draw();
+  return PageAction::kSoundNotice;
+}
+
+void PageGame::SetSound(int volume, bool muted) {
+  sound_.volume = std::clamp(volume, 1, kVolumeSteps);
+  sound_.muted = muted;
+  page_set_volume(muted ? 0 : kVoiceGain * sound_.volume / kVolumeSteps);
+  Draw();
+}
+
+void PageGame::SoundNoticeOver() {
+  sound_.notice = false;
   Draw();
 }
 
@@ -73,8 +122,17 @@ void PageGame::DismissBox() {
   Draw();
 }
 
-void PageGame::Draw() const {
-  DrawFrame(field_, view_, paused() && !ended(), platform_.box_text());
+void PageGame::BoxPointer(bool pressed, int x, int y) {
+  if (!box_) return;
+  if (pressed) {
+    ok_click_.Press(*box_, x, y);
+  } else if (ok_click_.Release(*box_, x, y)) {
+    DismissBox();
+  }
+}
+
+void PageGame::Draw() {
+  box_ = DrawFrame(field_, view_, paused() && !ended(), sound_, platform_.box_text());
 }
 
 std::string PageGame::RecordedDocument() const {

@@ -11,8 +11,10 @@
 
 #include "platform/timer_scheduler.h"
 #include "playfield/playfield.h"
+#include "box/box_layout.h"
 #include "document/recorded_game.h"
 #include "web/canvas_drawing.h"
+#include "web/page_comfort.h"
 #include "web/page_pause.h"
 #include "web/page_platform.h"
 
@@ -23,15 +25,25 @@ class PageGame {
   // A game from `start`: the start-up state, or a crafted one (the page's tests).
   PageGame(Playfield start, int css_width, int css_height, double device_pixel_ratio, std::uint64_t now);
 
+  // What a key release asks of the page itself.
+  enum class PageAction { kNone, kFullscreen, kSoundNotice };
+
   // A key release (Windows key codes, as the page's keyCode gives them; shift 1, ctrl 2, alt 4).
-  void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
+  PageAction KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
+  // The volume (1 to kVolumeSteps) and mute the page kept from the last visit.
+  void SetSound(int volume, bool muted);
+  // The moment after a change of the sound is over: its notice goes.
+  void SoundNoticeOver();
   // Runs the timer due at `now`, if one is; returns when the next one is due, if any.
   std::optional<std::uint64_t> RunDue(std::uint64_t now);
   void Resize(int css_width, int css_height, double device_pixel_ratio);
   void SetHidden(bool hidden, std::uint64_t now);
-  // The player dismissed the game-over box: the game has ended.
+  // The game-over box's keys (Return, Enter, Space, Escape) when pressed; the game has ended.
   void DismissBox();
-  void Draw() const;
+  // The pointer's primary button pressed or released at x, y (device pixels): a press and a
+  // release on OK dismiss the box.
+  void BoxPointer(bool pressed, int x, int y);
+  void Draw();
 
   // The game so far as a replay document, its end as `expect`.
   std::string RecordedDocument() const;
@@ -42,6 +54,7 @@ class PageGame {
 
  private:
   void PauseChanged(std::uint64_t now);
+  PageAction Comforted(PageComfort comfort);
 
   Playfield field_;
   PagePlatform platform_;
@@ -50,6 +63,9 @@ class PageGame {
   PagePause pause_;
   RecordedGame record_;
   std::vector<const Timer*> timers_;
+  std::optional<BoxLayout> box_;  // where the box was last drawn
+  OkClick ok_click_;
+  SoundMark sound_;
 };
 
 }  // namespace squirmaloo

@@ -16,8 +16,29 @@ mergeInto(LibraryManager.library, {
   page_pause_veil: function (pixels) {
     Module.page.pauseVeil(pixels);
   },
-  page_game_over_box: function (text, scale) {
-    Module.page.gameOverBox(UTF8ToString(text), scale);
+  page_rect: function (x, y, width, height, color, alpha) {
+    Module.page.rect(x, y, width, height, color, alpha);
+  },
+  page_quad: function (x0, y0, x1, y1, x2, y2, x3, y3, color, alpha) {
+    Module.page.quad([x0, y0, x1, y1, x2, y2, x3, y3], color, alpha);
+  },
+  page_set_volume: function (gain) {
+    Module.page.setVolume(gain);
+  },
+  page_keep_sound_settings: function (volume, muted) {
+    Module.page.keepSoundSettings(volume, muted);
+  },
+  page_fill: function (x, y, width, height, color) {
+    Module.page.fill(x, y, width, height, color);
+  },
+  page_text_width: function (text, pixels) {
+    return Module.page.textWidth(UTF8ToString(text), pixels);
+  },
+  page_text_height: function (pixels) {
+    return Module.page.textHeight(pixels);
+  },
+  page_box_button: function (x, y, width, height) {
+    Module.page.boxButton(x, y, width, height);
   },
   page_play_sound: function (name) {
     Module.page.playSound(UTF8ToString(name));

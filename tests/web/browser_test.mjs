@@ -158,6 +158,23 @@ try {
     assert(!(await snapshot(page)).doc.events.includes("keyup 80 0"), "P reached the game");
   });
 
+  await check("M mutes, shown in the corner and kept for the next visit, and never reaches the game", async () => {
+    await page.keyboard.press("KeyM");
+    const corner = await page.evaluate(() => {
+      const canvas = document.getElementById("game");
+      return Array.from(canvas.getContext("2d").getImageData(canvas.width - 10, 10, 1, 1).data.slice(0, 3));
+    });
+    // The mark's plate, 210/255 over the background.
+    const plate = [0xfa, 0xf9, 0xf5].map((v, i) => (v * 210 + BACKGROUND[i] * 45) / 255);
+    assert(corner.every((v, i) => Math.abs(v - plate[i]) <= 3), `corner is ${corner}, not the mark's plate`);
+    const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("squirmaloo.sound")));
+    assert(kept?.muted === true && kept.volume === 8, `kept ${JSON.stringify(kept)}`);
+    await page.keyboard.press("KeyM");
+    const { doc } = await snapshot(page);
+    assert(!doc.events.includes("keyup 77 0"), "M reached the game");
+    assert((await page.evaluate(() => JSON.parse(localStorage.getItem("squirmaloo.sound")).muted)) === false, "still muted");
+  });
+
   await check("a hidden tab pauses the game, and showing it resumes", async () => {
     const other = await browser.newPage();
     await other.bringToFront();
