@@ -1,7 +1,8 @@
 # On Wayland (weston, at scale 1 and 2) the game-over box is drawn by the game inside its window,
 # centred on the client area, pixel for pixel as the game's own drawing code makes it at that
-# scale; Return dismisses it and the game exits 0; SIGTERM with the box up ends the game with 0
-# too; and the game opens no other window for it.
+# scale; Return dismisses it and the game exits 0, also after the window was maximised with the
+# box up, the box then centred in the larger client area; SIGTERM with the box up ends the game
+# with 0 too, and so does closing the window from its title bar.
 source "$(dirname "$0")/weston.sh"
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 SCALE=${1:-1}
@@ -11,7 +12,10 @@ start_weston
 box_reference "$SCALE"
 
 wbox_up() { grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && client_shot "$WORK/box.png" && box_centred "$WORK/box.png"; }
-for end in Return SIGTERM; do
+ends=(Return SIGTERM close)
+# Maximised at scale 1, where the window fits the screen to begin with.
+[ "$SCALE" = 1 ] && ends+=(maximise)
+for end in "${ends[@]}"; do
   start_game_on_wayland "$DEATH_SCENE"
   find_wayland_window
   wait_until 30 wbox_up || fail "at scale $SCALE: no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
@@ -20,6 +24,12 @@ for end in Return SIGTERM; do
     # Weston gives the keyboard to the window it has just opened.
     Return) xdotool key Return ;;
     SIGTERM) kill -TERM "$GAME_PID" ;;
+    close) press_title_button $CLOSE_BUTTON ;;
+    maximise)
+      press_title_button $MAXIMISE_BUTTON
+      centred_in_larger() { wbox_up && [ "$WIN_W" -ge $(( SCREEN_W - 2 )) ]; }
+      wait_until 10 centred_in_larger || fail "maximised, the box is not centred in ${WIN_W}x$WIN_H ($BOX_DIFFERING pixels differ)"
+      xdotool mousemove 0 0 key Return ;;
   esac
   wait_for_exit 10
   [ "$GAME_STATUS" = 0 ] || fail "at scale $SCALE: exit status $GAME_STATUS after $end with the box up"
