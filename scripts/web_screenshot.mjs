@@ -21,9 +21,7 @@ try {
   const parts = (n) => `JSON.parse(window.squirmaloo.recordedDocument()).expect.state.Parts === "${n}"`;
   await page.waitForFunction(parts(1), { polling: 20 });
   await page.keyboard.press("ArrowRight");
-  await new Promise((done) => setTimeout(done, 1300));
-  await page.keyboard.press("ArrowRight");
-  await new Promise((done) => setTimeout(done, 500));
+  await new Promise((done) => setTimeout(done, 700));
   await page.screenshot({ path: output });
 } finally {
   await browser.close();
