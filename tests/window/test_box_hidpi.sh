@@ -1,6 +1,7 @@
 # On a 192-dpi screen the game-over box is drawn twice as large and sharp, pixel for pixel as
 # the game's own drawing code makes it at twice its 96-dpi size, centred in the window: with no
-# window manager, and under openbox, where Return dismisses it and the game exits 0.
+# window manager, and under openbox, where Return dismisses it and the game exits 0. At 144 dpi
+# it is drawn one and a half times as large, the same way.
 source "$(dirname "$0")/lib.sh"
 SCREEN_W=1600 SCREEN_H=1200
 start_xvfb
@@ -25,4 +26,16 @@ for manager in none openbox; do
   [ "$GAME_STATUS" = 0 ] || fail "$manager: exit status $GAME_STATUS after the box"
 done
 kill "$WM_PID"
-echo "ok: the box at 192 dpi"
+wait "$WM_PID" 2>/dev/null || true
+
+set_dpi 144
+box_reference 1.5
+start_game "$DEATH_SCENE"
+find_window
+geometry
+[ "$WIN_W" = 822 ] || fail "client at 144 dpi is ${WIN_W}x${WIN_H}"
+wait_until 30 box_up || fail "no game-over box centred at 144 dpi ($BOX_DIFFERING pixels differ)"
+"$X_CLOSE" "$WID"
+wait_for_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "at 144 dpi: exit status $GAME_STATUS after closing with the box up"
+echo "ok: the box at 192 and 144 dpi"
