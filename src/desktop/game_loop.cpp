@@ -38,6 +38,14 @@ namespace {
 // How long the volume shows after a change.
 constexpr std::uint64_t kNoticeMilliseconds = 1500;
 
+// The icon is a part as the game draws one, handed to the window, which draws nothing itself.
+void GiveIcon(SDL_Window* window) {
+  if (SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack)) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 class GameLoop {
  public:
   GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
@@ -60,6 +68,7 @@ class GameLoop {
 
   void Run() {
     Draw();
+    GiveIcon(window_);
     platform_.OpenSound();
     controllers_.emplace();
     scheduler_.Sync(timers_, SDL_GetTicks64());
@@ -333,11 +342,8 @@ int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
   Recorder recorder;
   if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
   GameWindow opened;
-  // The icon is a part as the game draws one, handed to the window, which draws nothing itself.
-  SDL_Surface* icon = DrawFigure(Figure::RoundedSquare, 32, 32, kWormPink, kBlack);
-  const bool window_open = OpenGameWindow(opened, icon, settings.settings().window);
-  if (icon != nullptr) SDL_FreeSurface(icon);
-  if (!window_open) return 1;
+  // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
+  if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
   GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
                 settings);

@@ -15,5 +15,7 @@ class=$(launcher_class)
 notify=$(sed -n 's/^StartupNotify=//p' "$GAME_DIR/data/$class.desktop")
 if xprop -id "$WID" _NET_STARTUP_ID | grep -qF '"squirmaloo-test_TIME0"'; then taken=true; else taken=false; fi
 [ "$notify" = "$taken" ] || fail "the launcher says StartupNotify=$notify, the window took the startup id: $taken"
-xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon: $(xprop -id "$WID" _NET_WM_ICON | head -n 2)"
+# The icon is set once the first frame is up.
+has_icon() { xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+wait_until 10 has_icon || fail "no 32 x 32 icon: $(xprop -id "$WID" _NET_WM_ICON | head -n 2)"
 echo "ok: WM_CLASS, StartupNotify=$notify, icon"

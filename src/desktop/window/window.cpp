@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/window/compose_table.h"
 #include "desktop/window/idle_egl_hint.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
@@ -171,6 +172,7 @@ void SetClientPixels(SDL_Window* window, int width, int height) {
 }
 
 bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowPoints> kept) {
+  const ComposeTableLeftOut no_compose_table(OnlyX11Named());
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
   // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
   // compositor without one (wayland_frame.h).

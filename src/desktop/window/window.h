@@ -42,4 +42,5 @@ bool OnWayland();
 bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon,
                     std::optional<WindowPoints> kept = std::nullopt);
 
+
 }  // namespace squirmaloo
