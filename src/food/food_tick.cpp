@@ -4,6 +4,7 @@
 // of the parts by place instead of testing every part.
 #include "food/food_tick.h"
 
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
 #include "playfield/place_grid.h"
+#include "playfield/places_kept.h"
 
 namespace squirmaloo {
 
@@ -25,6 +27,17 @@ class FoodCycle {
         last_part_(static_cast<int>(CounterValue(field.Parts))) {}
 
   void Run() {
+#ifndef NDEBUG
+    const std::vector<Place> parts_before =
+        PlacesOf(field_.Worm, static_cast<std::size_t>(last_part_) + 1);
+#endif
+    RunCycle();
+    // The parts are filed once, at the first placement: none may move in a food tick.
+    assert(StayedPut(parts_before, field_.Worm));
+  }
+
+ private:
+  void RunCycle() {
     const int last_food = foodnum_;
     for (int i = 0; i <= last_food; ++i) {
       const bool visible = field_.Food[i].Visible;
@@ -39,7 +52,6 @@ class FoodCycle {
     }
   }
 
- private:
   void Rot(int food) {
     field_.Food[food].FillColor = kMagenta;
     if (foodnum_ >= kCounterLimit) return;  // no index left for a new food

@@ -9,6 +9,7 @@
 // Tag" through groups of parts by Tag, so no split walks the whole board; the Tags that changed
 // are written once, when the phase ends.
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <vector>
 
@@ -16,13 +17,11 @@
 #include "motion/tag_groups.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
+#include "playfield/places_kept.h"
 
 namespace squirmaloo {
 
 namespace {
-
-// Few worms look at every part directly: cheaper than filing the parts.
-constexpr int kWormsScanned = 4;
 
 struct Centre {
   float x, y;
@@ -76,6 +75,17 @@ class Bites {
         worms_(static_cast<int>(CounterValue(field.Worms))) {}
 
   void Run() {
+#ifndef NDEBUG
+    const std::vector<Place> before = PlacesOf(field_.Worm, static_cast<std::size_t>(last_part_) + 1);
+    jumped_.assign(before.size(), 0);
+#endif
+    RunBites();
+    // The grid of the parts follows the jumps only: no other part may have moved.
+    assert(StayedPut(before, field_.Worm, [&](std::size_t i) { return jumped_[i] != 0; }));
+  }
+
+ private:
+  void RunBites() {
     // Past the limit no bite does anything, and the count of worms only rises.
     if (worms_ >= kCounterLimit) return;
     const int last_worm = worms_;
@@ -92,7 +102,6 @@ class Bites {
     if (tags_) WriteTags();
   }
 
- private:
   void BiteScanned(int w) {
     const int head = field_.WormHead[w];
     const Centre centre = CentreOf(field_.Worm[head]);
@@ -134,6 +143,9 @@ class Bites {
     if (!IsHeading(heading)) return;
     Shape& part = field_.Worm[bitten];
     JumpAside(part, heading);
+#ifndef NDEBUG
+    jumped_[bitten] = 1;
+#endif
     parts_.sides[bitten] = SidesOf(part);
     if (filed_) parts_.grid.Moved(bitten);
     HeadingId now = heading == kNorthId ? kEastId : heading;
@@ -160,6 +172,9 @@ class Bites {
   bool filed_ = false;
   std::optional<TagGroups> tags_;  // made at the first split
   std::vector<int> bitten_;
+#ifndef NDEBUG
+  std::vector<char> jumped_;  // the parts a split moved
+#endif
 };
 
 }  // namespace

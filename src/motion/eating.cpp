@@ -5,6 +5,7 @@
 // in an index of the visible food by place. The tail of each Tag is kept as the phase grows
 // worms, so a growth does not search the parts.
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
 #include "playfield/place_grid.h"
+#include "playfield/places_kept.h"
 
 namespace squirmaloo {
 
@@ -43,8 +45,6 @@ void PlaceBehind(Shape& part, const Shape& tail, HeadingId tail_heading) {
   }
 }
 
-constexpr int kWormsScanned = 4;
-
 class Eating {
  public:
   Eating(Playfield& field, Platform& platform, TickParts& parts)
@@ -55,6 +55,26 @@ class Eating {
         parts_count_(static_cast<int>(CounterValue(field.Parts))) {}
 
   void Run() {
+#ifndef NDEBUG
+    const std::vector<Place> parts_before =
+        PlacesOf(field_.Worm, static_cast<std::size_t>(parts_count_) + 1);
+    const std::vector<Place> food_before =
+        PlacesOf(field_.Food, static_cast<std::size_t>(last_food_) + 1);
+    std::vector<char> shown_before(food_before.size());
+    for (std::size_t i = 0; i < food_before.size(); ++i) shown_before[i] = field_.Food[i].Visible;
+#endif
+    RunEating();
+    // The look-ups hold only while no part moves (growth adds parts, it moves none) and food
+    // only disappears.
+    assert(StayedPut(parts_before, field_.Worm));
+    assert(StayedPut(food_before, field_.Food));
+#ifndef NDEBUG
+    for (std::size_t i = 0; i < shown_before.size(); ++i) assert(shown_before[i] || !field_.Food[i].Visible);
+#endif
+  }
+
+ private:
+  void RunEating() {
     const int last_worm = static_cast<int>(CounterValue(field_.Worms));
     int visible = 0;
     for (int i = 0; i <= last_food_; ++i) visible += field_.Food[i].Visible ? 1 : 0;
@@ -95,7 +115,6 @@ class Eating {
     }
   }
 
- private:
   void Eat(int worm, int food) {
     // Eaten earlier in this phase, by this worm or one before it.
     if (!field_.Food[food].Visible) return;

@@ -11,6 +11,10 @@ namespace squirmaloo {
 
 void MovementTick(Playfield& field, Platform& platform);
 
+// Worms numbered below this, and no more, are few enough for the bites and the eating to look at
+// every part or food directly: cheaper than filing them by place.
+inline constexpr int kWormsScanned = 4;
+
 // Phase 1: every part steps one own length in its heading, then wraps at the window's outer size.
 TickParts AdvanceAndWrap(Playfield& field, const Platform& platform);
 // Phase 2: a head whose centre lies inside a part splits that part's worm there.

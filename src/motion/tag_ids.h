@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "playfield/plain_decimal.h"
+
 namespace squirmaloo {
 
 using TagId = std::uint32_t;
@@ -18,15 +20,8 @@ class TagIds {
  public:
   TagId Of(const std::string& text) {
     // Most Tags are the text of a worm number: read here, the rest out of line.
-    const std::size_t size = text.size();
-    if (size == 0 || size > 9 || (size > 1 && text[0] == '0')) return OfOther(text);
-    TagId number = 0;
-    for (const char c : text) {
-      const auto digit = static_cast<TagId>(static_cast<unsigned char>(c) - '0');
-      if (digit > 9) return OfOther(text);
-      number = number * 10 + digit;
-    }
-    return number;
+    if (const auto number = PlainDecimal(text, 9)) return *number;
+    return OfOther(text);
   }
   std::string Text(TagId id) const;
   // Text(id), written into `text` in place.

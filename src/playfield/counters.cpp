@@ -1,6 +1,7 @@
 #include "playfield/counters.h"
 
 #include "playfield/number_text.h"
+#include "playfield/plain_decimal.h"
 
 namespace squirmaloo {
 
@@ -13,14 +14,8 @@ void RaiseCounter(Label& counter) { counter.Caption = NumberText(CounterValue(co
 std::string NumberText(double value) { return ShortestText(value); }
 
 bool IsCounterText(const std::string& text) {
-  if (text.empty() || text.size() > 5) return false;
-  if (text.size() > 1 && text[0] == '0') return false;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return value <= kCounterLimit;
+  const auto value = PlainDecimal(text, 5);
+  return value && *value <= kCounterLimit;
 }
 
 }  // namespace squirmaloo

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -117,7 +118,7 @@ void PlaceGrid::File(const std::vector<Sides>& sides, int last, Keep&& keep) {
     until_next = step - 1;
     const Extent e = ExtentOf(sides[i]);
     const double span = std::max(double{e.right} - e.left, double{e.bottom} - e.top);
-    if (!(span - span == 0)) continue;  // an infinite side: the shape goes to the loose list
+    if (!std::isfinite(span)) continue;  // an infinite side: the shape goes to the loose list
     spans.push_back(span);
     xs.push_back(e.left);
     ys.push_back(e.top);
@@ -197,6 +198,8 @@ void PlaceGrid::ForEachNear(const Extent& query, Visit&& visit) const {
 
 template <class Meets>
 int PlaceGrid::LowestFrom(const Extent& query, int from, Meets&& meets) const {
+  // Moved shapes are not searched here: their cells would hold them at their old places.
+  assert(moved_list_.empty());
   int found = -1;
   auto search = [&](const int* begin, const int* end) {
     for (const int* k = std::lower_bound(begin, end, from); k != end; ++k) {
