@@ -93,7 +93,7 @@ std::vector<float> Huge() {
 std::vector<float> RandomBits() {
   std::mt19937 random(20);
   std::vector<float> values;
-  while (values.size() < 40000) {
+  while (values.size() < 150000) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
     if (std::isfinite(value)) values.push_back(value);
   }
@@ -121,7 +121,7 @@ TEST(SingleText, ZeroAndTheLargestKeepTheirForm) {
 TEST(DoubleText, IsTheStandardShortestText) {
   std::mt19937_64 random(20);
   std::vector<double> values = {0.0, 1.0, 0.1, 3.5, 32767.0, 1e22, 1e23, DBL_MAX, DBL_MIN, DBL_TRUE_MIN};
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     const double value = std::bit_cast<double>(random());
     if (std::isfinite(value)) values.push_back(value);
   }
