@@ -258,7 +258,7 @@ var Module = (function () {
     const [width, height, ratio] = clientSize();
     game._page_start(width, height, ratio, performance.now());
     applySoundSettings();
-    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 122]);  // keys the browser would act on itself
+    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112]);  // keys the browser would act on itself
     const boxKeys = new Set([13, 27, 32]);  // Return (keypad Enter too), Escape and Space dismiss the box
     window.addEventListener("keydown", (event) => {
       sound.start();
@@ -271,7 +271,8 @@ var Module = (function () {
       if (usedKeys.has(event.keyCode)) event.preventDefault();
       const shift = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
       const asked = game._page_key_up(event.keyCode, shift, performance.now());
-      if (asked === ASKED_FULLSCREEN) toggleFullscreen();
+      // F11 is the browser's own fullscreen, which the page follows as a resize.
+      if (asked === ASKED_FULLSCREEN && event.keyCode !== 122) toggleFullscreen();
       if (asked === ASKED_SOUND_NOTICE) {
         clearTimeout(noticeTimer);
         noticeTimer = setTimeout(() => game._page_sound_notice_over(), NOTICE_MS);
