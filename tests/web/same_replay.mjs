@@ -2,9 +2,10 @@
 // print, byte for byte: exit status, stdout and stderr.
 //   node same_replay.mjs FIXTURE_DIR NATIVE_COMMAND... -- OTHER_COMMAND...
 // With only one command given, it prints a digest of the outputs instead (to compare builds).
-import { spawnSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
+import { availableParallelism } from "node:os";
 import { join } from "node:path";
 
 const [dir, ...rest] = process.argv.slice(2);
@@ -25,36 +26,53 @@ function Inputs(fixture) {
   return fixture.cases ? fixture.cases.map(one) : [one(fixture)];
 }
 
+// A driver's run on one input, a few at a time: each driver starts a process of its own.
 function Run(command, input) {
-  const run = spawnSync(command[0], [...command.slice(1), input.argument], {
-    input: input.text,
-    maxBuffer: 1 << 30,
+  return new Promise((resolve, reject) => {
+    const child = spawn(command[0], [...command.slice(1), input.argument]);
+    const stdout = [], stderr = [];
+    child.stdout.on("data", (chunk) => stdout.push(chunk));
+    child.stderr.on("data", (chunk) => stderr.push(chunk));
+    child.on("error", reject);
+    child.on("close", (status) => resolve({ status, stdout: Buffer.concat(stdout), stderr: Buffer.concat(stderr) }));
+    child.stdin.on("error", () => {});  // a driver that stops reading early still answers
+    child.stdin.end(input.text);
   });
-  if (run.error) throw run.error;
-  return { status: run.status, stdout: run.stdout, stderr: run.stderr };
 }
 
 const digest = createHash("sha256");
-let inputs = 0;
-let differ = 0;
+const work = [];
 for (const name of readdirSync(dir).filter((n) => n.endsWith(".json")).sort()) {
   const fixture = JSON.parse(readFileSync(join(dir, name), "utf8"));
-  Inputs(fixture).forEach((input, i) => {
-    ++inputs;
-    const a = Run(first, input);
-    digest.update(`${name}#${i} ${a.status}\n`).update(a.stdout).update(a.stderr);
-    if (!second) return;
-    const b = Run(second, input);
-    for (const what of ["status", "stdout", "stderr"]) {
-      const same = what === "status" ? a.status === b.status : a[what].equals(b[what]);
-      if (!same) {
-        ++differ;
-        console.error(`${name} input ${i}: ${what} differs`);
-        if (what !== "stdout") console.error(`  ${String(a[what])}  vs\n  ${String(b[what])}`);
-      }
-    }
-  });
+  Inputs(fixture).forEach((input, i) => work.push({ name, i, input }));
 }
+const results = new Array(work.length);
+let next = 0;
+async function Worker() {
+  while (next < work.length) {
+    const index = next++;
+    const { input } = work[index];
+    const a = await Run(first, input);
+    const b = second ? await Run(second, input) : null;
+    results[index] = { a, b };
+  }
+}
+await Promise.all(Array.from({ length: Math.min(4, availableParallelism()) }, Worker));
+const inputs = work.length;
+let differ = 0;
+work.forEach(({ name, i }, index) => {
+  const { a, b } = results[index];
+  digest.update(`${name}#${i} ${a.status}\n`).update(a.stdout).update(a.stderr);
+  if (!b) return;
+  for (const what of ["status", "stdout", "stderr"]) {
+    const same = what === "status" ? a.status === b.status : a[what].equals(b[what]);
+    if (!same) {
+      ++differ;
+      console.error(`${name} input ${i}: ${what} differs`);
+      if (what !== "stdout") console.error(`  ${String(a[what])}  vs\n  ${String(b[what])}`);
+    }
+  }
+});
 if (second) {
   console.log(`${inputs} inputs, ${differ} differences`);
   process.exit(differ === 0 ? 0 : 1);
