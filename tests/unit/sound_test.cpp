@@ -180,32 +180,87 @@ TEST_F(DiskAudio, FourLoudestFilesTogetherStayBelowFullScale) {
   EXPECT_GT(Peak(out), 3 * 32767 * kGain);
 }
 
-TEST_F(DiskAudio, PlayingAFileStillPlayingRestartsItInsteadOfAddingAVoice) {
-  WriteConstantWav(folder_ / "tone.wav", 8000, 0.5);
+// A pattern of plays and what the output must show. A step plays a file, ends the handler,
+// waits, or ships the game's pop.wav into the folder; the files are written first and, where the
+// pattern says, loaded before any step, so a play meets a loaded file.
+struct Step {
+  enum Kind { kPlay, kHandlerDone, kWait, kShipPop } kind;
+  const char* file = nullptr;
+  std::uint32_t milliseconds = 0;
+};
+Step Play(const char* file) { return {Step::kPlay, file}; }
+Step HandlerDone() { return {Step::kHandlerDone}; }
+Step Wait(std::uint32_t milliseconds) { return {Step::kWait, nullptr, milliseconds}; }
+Step ShipPop() { return {Step::kShipPop}; }
+
+struct Tone {
+  const char* file;
+  std::int16_t value;
+  double seconds;
+};
+
+struct PlayPattern {
+  const char* name;
+  std::vector<Tone> tones;
+  bool loaded_first;
+  std::vector<Step> steps;
+  // The output's peak within [low, high], and how long it is louder than half a tone of 8000
+  // (as many milliseconds as given, within the tolerance; or more, when the tolerance is 0).
+  double peak_low, peak_high;
+  double loud_milliseconds, loud_tolerance;
+};
+
+class DiskAudioPattern : public DiskAudio, public ::testing::WithParamInterface<PlayPattern> {};
+
+TEST_P(DiskAudioPattern, ThePlaysSoundAsTheyShould) {
+  const PlayPattern& pattern = GetParam();
+  for (const Tone& tone : pattern.tones) WriteConstantWav(folder_ / tone.file, tone.value, tone.seconds);
   {
     Sound sound;
-    sound.Play("tone.wav");
-    sound.HandlerDone();
-    SDL_Delay(200);
-    sound.Play("tone.wav");
-    SDL_Delay(800);
+    if (pattern.loaded_first) {
+      for (const Tone& tone : pattern.tones) sound.Load(tone.file);
+      sound.WaitUntilLoaded();
+    }
+    for (const Step& step : pattern.steps) {
+      switch (step.kind) {
+        case Step::kPlay: sound.Play(step.file); break;
+        case Step::kHandlerDone: sound.HandlerDone(); break;
+        case Step::kWait: SDL_Delay(step.milliseconds); break;
+        case Step::kShipPop: fs::copy_file(fs::path(SOUNDS_DIR) / "pop.wav", folder_ / "pop.wav"); break;
+      }
+    }
   }
   const std::vector<std::int16_t> out = Output();
-  EXPECT_NEAR(Peak(out), 8000 * kGain, 400 * kGain);   // never two voices at once
-  EXPECT_GT(LoudMilliseconds(out, 4000 * kGain), 620);  // the second play ran its whole length
+  EXPECT_GE(Peak(out), pattern.peak_low);
+  EXPECT_LE(Peak(out), pattern.peak_high);
+  const double loud = LoudMilliseconds(out, 4000 * kGain);
+  if (pattern.loud_tolerance > 0) {
+    EXPECT_NEAR(loud, pattern.loud_milliseconds, pattern.loud_tolerance);
+  } else {
+    EXPECT_GT(loud, pattern.loud_milliseconds);
+  }
 }
 
-TEST_F(DiskAudio, DifferentFilesPlayTogether) {
-  WriteConstantWav(folder_ / "a.wav", 8000, 0.5);
-  WriteConstantWav(folder_ / "b.wav", 8000, 0.5);
-  {
-    Sound sound;
-    sound.Play("a.wav");
-    sound.Play("b.wav");
-    SDL_Delay(700);
-  }
-  EXPECT_NEAR(Peak(Output()), 16000 * kGain, 800 * kGain);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Plays, DiskAudioPattern,
+    ::testing::Values(
+        // Played again while still playing, in another handler: restarted, never two voices,
+        // and the second play runs its whole length.
+        PlayPattern{"AFileStillPlayingRestartsInsteadOfAddingAVoice", {{"tone.wav", 8000, 0.5}}, false,
+                    {Play("tone.wav"), HandlerDone(), Wait(200), Play("tone.wav"), Wait(800)},
+                    7600 * kGain, 8400 * kGain, 620, 0},
+        PlayPattern{"DifferentFilesPlayTogether", {{"a.wav", 8000, 0.5}, {"b.wav", 8000, 0.5}}, false,
+                    {Play("a.wav"), Play("b.wav"), Wait(700)}, 15200 * kGain, 16800 * kGain, 0, 0},
+        // Both plays in one handler meet a loaded file: started once.
+        PlayPattern{"ARunOfPlaysInOneHandlerStartsTheFileOnce", {{"tone.wav", 8000, 0.5}}, true,
+                    {Play("tone.wav"), Wait(200), Play("tone.wav"), Wait(800)}, 0, 32767, 500, 60},
+        PlayPattern{"AnotherFileBetweenEndsTheRun", {{"tone.wav", 8000, 0.5}, {"other.wav", 1, 0.1}}, true,
+                    {Play("tone.wav"), Wait(200), Play("other.wav"), Play("tone.wav"), Wait(800)},
+                    0, 32767, 620, 0},
+        PlayPattern{"AFileMissingAtFirstIsPlayedOnceItAppears", {}, false,
+                    {Play("pop.wav"), HandlerDone(), Wait(150), ShipPop(), Play("pop.wav"), Wait(800)},
+                    4000 * kGain + 1, 32767, 0, 0}),
+    [](const ::testing::TestParamInfo<PlayPattern>& info) { return std::string(info.param.name); });
 
 TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
   std::ofstream(folder_ / "eat.wav") << "this is no sound";
@@ -220,52 +275,6 @@ TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
     SDL_Delay(300);
   }
   EXPECT_EQ(Peak(Output()), 0);
-}
-
-TEST_F(DiskAudio, AFileMissingAtFirstIsPlayedOnceItAppears) {
-  {
-    Sound sound;
-    sound.Play("pop.wav");
-    sound.HandlerDone();
-    SDL_Delay(150);
-    fs::copy_file(fs::path(SOUNDS_DIR) / "pop.wav", folder_ / "pop.wav");
-    sound.Play("pop.wav");
-    SDL_Delay(800);
-  }
-  EXPECT_GT(Peak(Output()), 4000 * kGain);
-}
-
-TEST_F(DiskAudio, ARunOfPlaysInOneHandlerStartsTheFileOnce) {
-  WriteConstantWav(folder_ / "tone.wav", 8000, 0.5);
-  {
-    Sound sound;
-    // Loaded first, so both plays meet a loaded file: two plays waiting for it would start once
-    // however runs were held.
-    sound.Load("tone.wav");
-    sound.WaitUntilLoaded();
-    sound.Play("tone.wav");
-    SDL_Delay(200);
-    sound.Play("tone.wav");  // the same handler still: not started again
-    SDL_Delay(800);
-  }
-  EXPECT_NEAR(LoudMilliseconds(Output(), 4000 * kGain), 500, 60);
-}
-
-TEST_F(DiskAudio, AnotherFileBetweenEndsTheRun) {
-  WriteConstantWav(folder_ / "tone.wav", 8000, 0.5);
-  WriteConstantWav(folder_ / "other.wav", 1, 0.1);
-  {
-    Sound sound;
-    sound.Load("tone.wav");
-    sound.Load("other.wav");
-    sound.WaitUntilLoaded();
-    sound.Play("tone.wav");
-    SDL_Delay(200);
-    sound.Play("other.wav");
-    sound.Play("tone.wav");  // a new run: started again
-    SDL_Delay(800);
-  }
-  EXPECT_GT(LoudMilliseconds(Output(), 4000 * kGain), 620);
 }
 
 // Each case makes eat.wav unloadable, plays it, then changes it (or not) and plays it again.
