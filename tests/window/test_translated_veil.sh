@@ -16,7 +16,7 @@ words_in() {
 # expected TEXT OUT: TEXT as rendered, cut to its box where it covers enough to pass 200 over the
 # veil (a coverage above 62.5 %).
 expected() {
-  "$RENDER_WORDS" 28 72 "$WORK/words.pgm" "$1" || fail "render-words $1"
+  "$RENDER_WORDS" 28 72 "$WORK/words.pgm" "$1" > /dev/null || fail "render-words $1"
   convert "$WORK/words.pgm" -threshold 62.5% -trim +repage "$2"
 }
 # matches A B: the same size, and at most one pixel in 40 differing (edges the board's colour
