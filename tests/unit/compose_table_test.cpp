@@ -1,10 +1,13 @@
-// The Compose table is left out only while the window opens, and only for an X11 window:
-// XCOMPOSEFILE comes back as it was, set or not, for the programs the game starts.
+// The Compose table is left out only while the window opens: XCOMPOSEFILE names a table of no
+// sequences, readable as a file, and comes back as it was, set or not, for the programs the game
+// starts.
 #include "desktop/window/compose_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace squirmaloo {
@@ -18,18 +21,17 @@ TEST(ComposeTable, LeftOutWhileTheWindowOpensThenAsItWas) {
       unsetenv("XCOMPOSEFILE");
     }
     {
-      const ComposeTableLeftOut left_out(true);
-      ASSERT_NE(std::getenv("XCOMPOSEFILE"), nullptr);
-      EXPECT_EQ(std::string(std::getenv("XCOMPOSEFILE")), "/dev/null");
-    }
-    {
-      // Where the window may be a Wayland one the variable is not touched.
-      const ComposeTableLeftOut kept(false);
+      const ComposeTableLeftOut left_out;
       const char* during = std::getenv("XCOMPOSEFILE");
-      EXPECT_EQ(during == nullptr, before == nullptr);
-      if (during != nullptr && before != nullptr) {
-        EXPECT_EQ(std::string(during), before);
-      }
+      ASSERT_NE(during, nullptr);
+      std::ifstream table(during);
+      ASSERT_TRUE(table) << during;
+      std::ostringstream text;
+      text << table.rdbuf();
+      // Nothing but comment lines, and not empty: xkbcommon refuses an empty file.
+      ASSERT_FALSE(text.str().empty());
+      std::istringstream lines(text.str());
+      for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.rfind('#', 0), 0u) << line;
     }
     const char* after = std::getenv("XCOMPOSEFILE");
     if (before == nullptr) {
@@ -40,31 +42,6 @@ TEST(ComposeTable, LeftOutWhileTheWindowOpensThenAsItWas) {
     }
   }
   unsetenv("XCOMPOSEFILE");
-}
-
-TEST(ComposeTable, OnlyAnX11WindowLeavesItOut) {
-  struct Case {
-    const char* driver;
-    const char* wayland_display;
-    bool x11_only;
-  };
-  for (const Case& c : {Case{nullptr, nullptr, true}, Case{nullptr, "wayland-0", false},
-                        Case{"x11", "wayland-0", true}, Case{"wayland", nullptr, false}}) {
-    auto set = [](const char* name, const char* value) {
-      if (value != nullptr) {
-        setenv(name, value, 1);
-      } else {
-        unsetenv(name);
-      }
-    };
-    set("SDL_VIDEODRIVER", c.driver);
-    set("WAYLAND_DISPLAY", c.wayland_display);
-    unsetenv("WAYLAND_SOCKET");
-    EXPECT_EQ(OnlyX11Named(), c.x11_only)
-        << (c.driver ? c.driver : "no driver") << ", " << (c.wayland_display ? c.wayland_display : "no socket");
-  }
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("WAYLAND_DISPLAY");
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void SetClientPixels(SDL_Window* window, int width, int height) {
 }
 
 bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowPoints> kept) {
-  const ComposeTableLeftOut no_compose_table(OnlyX11Named());
+  const ComposeTableLeftOut no_compose_table;
   // Without this SDL makes a hidden OpenGL context even for the software renderer: more memory,
   // threads and start-up time, and a lost minimum size. On Wayland the frames are handed to the
   // compositor without one (wayland_frame.h).
