@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -153,6 +155,36 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"not_a_wav", Encoded(SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 1, 100, 0.1)},
         Refused{"an_encoding_a_wav_seldom_has", Encoded(SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1, 3200, 0.1)}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+std::string FileBytes(const std::string& name) {
+  std::ifstream in(std::string(TEST_SOUNDS_DIR) + "/" + name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Found by the fuzz target: libsndfile 1.2 reads these for ever (a LIST chunk, or an entry in
+// one, larger than what holds it). They are refused at once.
+TEST(DecodeSound, MetadataLargerThanTheFileIsRefusedAtOnce) {
+  for (const char* name : {"list_chunk_past_the_end.wav", "list_entry_past_its_list.wav"}) {
+    const std::string bytes = FileBytes(name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_FALSE(DecodeSound(bytes, kDevice).has_value()) << name;
+  }
+}
+
+// Metadata chunks before and after the sound are passed over; the sound plays as without them.
+TEST(DecodeSound, MetadataChunksAreLeftOut) {
+  const std::string plain = Encoded(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 2205, 0.5);
+  // An INFO list of one odd-sized entry (padded), after "RIFF", its size and "WAVE".
+  std::string list("LIST\x12\x00\x00\x00INFOINAM\x05\x00\x00\x00hello\x00", 26);
+  std::string with = plain.substr(0, 12) + list + plain.substr(12) + list;
+  const std::uint32_t riff = static_cast<std::uint32_t>(with.size() - 8);
+  std::memcpy(with.data() + 4, &riff, 4);
+  const auto expected = DecodeSound(plain, kDevice);
+  const auto got = DecodeSound(with, kDevice);
+  ASSERT_TRUE(expected.has_value());
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, *expected);
+}
 
 TEST(DecodeSound, OneFrameUnderTheBoundIsTaken) {
   const std::size_t frames = kMaxDecodedSoundBytes / 4 * 8000 / 44100 - 2;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace squirmaloo {
 
@@ -69,9 +70,58 @@ bool PlayableEncoding(int format) {
   }
 }
 
+std::uint32_t Little32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
+  return value;
+}
+
+void PutLittle32(std::string& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The WAV with only the chunks that say how to play it and what: "fmt ", "fact" and "data" (cut
+// to what the file holds). libsndfile 1.2's parser of the other chunks (LIST and its INFO
+// entries) loops for ever on some sizes, and playing needs none of them. Nothing when the
+// bytes are no RIFF WAVE file, or a chunk before the data claims more than the file holds.
+std::optional<std::string> PlayableChunks(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+  std::string kept(bytes.substr(0, 12));
+  std::size_t at = 12;
+  while (bytes.size() - at >= 8) {
+    const std::string_view id = bytes.substr(at, 4);
+    const std::uint64_t claimed = Little32(bytes, at + 4);
+    const std::size_t body = at + 8;
+    const std::size_t held = bytes.size() - body;
+    if (id == "data") {
+      // A file cut short still plays what it holds.
+      const auto taken = static_cast<std::size_t>(std::min<std::uint64_t>(claimed, held));
+      kept += "data";
+      PutLittle32(kept, static_cast<std::uint32_t>(taken));
+      kept.append(bytes.substr(body, taken));
+      if (taken % 2 != 0) kept += '\0';
+    } else if (claimed > held) {
+      return std::nullopt;
+    } else if (id == "fmt " || id == "fact") {
+      kept.append(bytes.substr(at, 8 + claimed));
+      if (claimed % 2 != 0) kept += '\0';
+    }
+    if (claimed >= held) break;
+    at = body + static_cast<std::size_t>(claimed) + static_cast<std::size_t>(claimed % 2);
+  }
+  const auto riff = static_cast<std::uint32_t>(kept.size() - 8);
+  for (int i = 0; i < 4; ++i) kept[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xFF);
+  return kept;
+}
+
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> DecodeSound(std::string_view bytes, const MixerFormat& to) {
+std::optional<std::vector<std::uint8_t>> DecodeSound(std::string_view whole_file, const MixerFormat& to) {
+  const std::optional<std::string> playable = PlayableChunks(whole_file);
+  if (!playable) return std::nullopt;
+  const std::string_view bytes = *playable;
   MemoryFile file{bytes};
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
   SF_INFO info{};

@@ -1,7 +1,8 @@
 // Turning a sound file's bytes into PCM in the mixer's own format, so that SDL_mixer is never
 // handed a file to decode. libsndfile reads the WAV; only rates, channel counts and encodings a
 // sound effect can have are taken, and the decoded size is bounded before anything is allocated
-// for it. Called by the sound bank's loading thread; no video or event call is made here.
+// for it. Only the chunks that say how to play the file reach libsndfile: it loops for ever on
+// some malformed metadata chunks (LIST), which playing never needs. Called by the sound bank's loading thread; no video or event call is made here.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,8 @@ inline constexpr std::size_t kMaxDecodedSoundBytes = 8u * 1024 * 1024;
 inline constexpr std::size_t kMaxConversionBytes = 64u * 1024 * 1024;
 
 // The samples ready for Mix_QuickLoad_RAW, or nothing when the bytes are not a WAV file the game
-// plays (not WAV, an odd rate, encoding or channel count, empty, or too large once decoded).
+// plays (not a RIFF WAVE file, an odd rate, encoding or channel count, a chunk before the data
+// larger than the file, empty, or too large once decoded).
 std::optional<std::vector<std::uint8_t>> DecodeSound(std::string_view bytes, const MixerFormat& to);
 
 }  // namespace squirmaloo
