@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vector>
+
 #include "web/edge_mark.h"
+#include "web/figure_cull.h"
 #include "web/page_box.h"
 #include "web/page_calls.h"
 
@@ -22,7 +25,7 @@ int Edge(double twips, double twips_per_pixel) {
   return static_cast<int>(std::floor(twips / twips_per_pixel + 0.5));
 }
 
-void PlaceShape(const Shape& shape, const CanvasView& view, int line) {
+void PlaceShape(const Shape& shape, const CanvasView& view, std::vector<PlacedFigure>& placed) {
   if (!shape.Visible) return;
   // Shapes may lie anywhere, far away included: culled in twips before pixel edges are formed.
   const double tpp = view.TwipsPerPixel();
@@ -36,8 +39,7 @@ void PlaceShape(const Shape& shape, const CanvasView& view, int line) {
   const int w = Edge(double{shape.Left} + shape.Width, tpp) - x;
   const int h = Edge(double{shape.Top} + shape.Height, tpp) - y;
   if (w < 1 || h < 1 || w > 4096 || h > 4096) return;
-  page_figure(shape.figure == Figure::Oval, x, y, w, h, static_cast<int>(shape.FillColor),
-              static_cast<int>(shape.BorderColor), line);
+  placed.push_back({x, y, w, h, shape.figure == Figure::Oval, shape.FillColor, shape.BorderColor});
 }
 
 void DrawMark(const Shape& shape, const CanvasView& view, std::optional<MarkRect>& last,
@@ -71,8 +73,15 @@ std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& vie
                                    const SoundMark& sound, const std::optional<std::string>& box_text) {
   page_clear(view.width, view.height, kBackground);
   const int line = std::max(1, static_cast<int>(std::lround(view.device_pixel_ratio)));
-  for (const Shape& food : field.Food) PlaceShape(food, view, line);
-  for (const Shape& part : field.Worm) PlaceShape(part, view, line);
+  std::vector<PlacedFigure> placed;
+  for (const Shape& food : field.Food) PlaceShape(food, view, placed);
+  for (const Shape& part : field.Worm) PlaceShape(part, view, placed);
+  const std::vector<bool> draw = FiguresToDraw(placed, view.width, view.height, line);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (!draw[i]) continue;
+    const PlacedFigure& f = placed[i];
+    page_figure(f.oval, f.x, f.y, f.w, f.h, static_cast<int>(f.fill), static_cast<int>(f.border), line);
+  }
   DrawLabel(field.Foodnum, view);
   DrawLabel(field.Worms, view);
   DrawLabel(field.Parts, view);

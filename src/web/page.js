@@ -29,6 +29,16 @@ var Module = (function () {
     return line;
   }
 
+  // The canvas's fill colour, set only when it changes: a frame may fill tens of thousands of
+  // marks in one colour, and reading a colour text each time was most of the frame.
+  let fillColor = -1, fillAlpha = -1;
+  function setFill(color, alpha) {
+    if (color === fillColor && alpha === fillAlpha) return;
+    fillColor = color;
+    fillAlpha = alpha;
+    context.fillStyle = css(color, alpha / 255);
+  }
+
   const css = (color, alpha) =>
     `rgba(${(color >> 16) & 255},${(color >> 8) & 255},${color & 255},${alpha === undefined ? 1 : alpha})`;
 
@@ -72,8 +82,9 @@ var Module = (function () {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
+        fillColor = -1;  // a canvas made another size forgets its state
       }
-      context.fillStyle = css(color);
+      setFill(color, 255);
       context.fillRect(0, 0, width, height);
       okButton = null;
       if (firstFrame) {
@@ -95,7 +106,7 @@ var Module = (function () {
       context.textAlign = "left";
       // The baseline one ascent below the top of the line, as the desktop's font draws it.
       context.textBaseline = "alphabetic";
-      context.fillStyle = css(color);
+      setFill(color, 255);
       context.fillText(text, x, y + lineOf(pixels).ascent);
     },
     textWidth(text, pixels) {
@@ -106,11 +117,11 @@ var Module = (function () {
       return lineOf(pixels).height;
     },
     rect(x, y, width, height, color, alpha) {
-      context.fillStyle = css(color, alpha / 255);
+      setFill(color, alpha);
       context.fillRect(x, y, width, height);
     },
     quad(points, color, alpha) {
-      context.fillStyle = css(color, alpha / 255);
+      setFill(color, alpha);
       context.beginPath();
       context.moveTo(points[0], points[1]);
       for (let i = 2; i < 8; i += 2) context.lineTo(points[i], points[i + 1]);
@@ -126,23 +137,23 @@ var Module = (function () {
       } catch {}  // storage refused: the settings last as long as the page
     },
     fill(x, y, width, height, color) {
-      context.fillStyle = css(color);
+      setFill(color, 255);
       context.fillRect(x, y, width, height);
     },
     boxButton(x, y, w, h) {
       okButton = { x, y, w, h };
     },
     mark(x, y, width, height, color) {
-      context.fillStyle = css(color, 128 / 255);
+      setFill(color, 128);
       context.fillRect(x, y, width, height);
     },
     pauseVeil(pixels) {
-      context.fillStyle = css(0x141414, 140 / 255);
+      setFill(0x141414, 140);
       context.fillRect(0, 0, canvas.width, canvas.height);
       context.font = `${pixels}px "DejaVu Sans", sans-serif`;
       context.textAlign = "center";
       context.textBaseline = "middle";
-      context.fillStyle = "#ffffff";
+      setFill(0xffffff, 255);
       context.fillText("Paused", canvas.width / 2, canvas.height / 2);
     },
     playSound(name) {
@@ -200,10 +211,19 @@ var Module = (function () {
   }
 
   // Runs what is due and waits for the next timer on the browser's clock.
+  // How long each timer's handler took, drawing included, in ms: the last few, for bench/web.
+  const handlerTimes = [];
+
   function pump() {
     clearTimeout(timer);
     timer = null;
-    const next = game._page_run_due(performance.now());
+    const before = game._page_handlers_run();
+    const start = performance.now();
+    const next = game._page_run_due(start);
+    if (game._page_handlers_run() !== before) {
+      handlerTimes.push(performance.now() - start);
+      if (handlerTimes.length > 100) handlerTimes.shift();
+    }
     if (next >= 0) timer = setTimeout(pump, Math.max(0, next - performance.now()));
     showState();
   }
@@ -323,7 +343,8 @@ var Module = (function () {
     };
     const okButtonPlace = () => (okButton ? { ...okButton } : null);
     const soundsReady = () => sound.buffers.size;
-    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace, soundsReady };
+    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace, soundsReady,
+      handlerTimes: () => [...handlerTimes] };
     canvas.focus();
     pump();
   }

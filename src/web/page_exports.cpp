@@ -64,6 +64,9 @@ EMSCRIPTEN_KEEPALIVE double page_run_due(double now) {
   return next ? static_cast<double>(*next) : -1;
 }
 
+// How many timer handlers have run: the page times those calls that ran one.
+EMSCRIPTEN_KEEPALIVE double page_handlers_run() { return static_cast<double>(game->handlers_run()); }
+
 EMSCRIPTEN_KEEPALIVE void page_resize(int css_width, int css_height, double ratio) {
   game->Resize(css_width, css_height, ratio);
 }

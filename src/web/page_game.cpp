@@ -86,6 +86,7 @@ std::optional<std::uint64_t> PageGame::RunDue(std::uint64_t now) {
     // Recorded before it runs, as the desktop game records it.
     RecordTimer(record_, *due);
     FireTimer(*due, field_, platform_);
+    ++handlers_run_;
     platform_.HandlerDone();
     Draw();
     if (ended()) return std::nullopt;

@@ -51,6 +51,7 @@ class PageGame {
   bool paused() const { return pause_.paused(); }
   bool ended() const { return platform_.ended(); }
   bool box_open() const { return platform_.box_text().has_value(); }
+  std::uint64_t handlers_run() const { return handlers_run_; }
 
  private:
   void PauseChanged(std::uint64_t now);
@@ -66,6 +67,7 @@ class PageGame {
   std::optional<BoxLayout> box_;  // where the box was last drawn
   OkClick ok_click_;
   SoundMark sound_;
+  std::uint64_t handlers_run_ = 0;
 };
 
 }  // namespace squirmaloo
