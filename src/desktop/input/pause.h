@@ -16,9 +16,17 @@ class Pause {
   static bool IsPauseKey(std::int16_t key_code) { return key_code == kKeyP || key_code == kKeyPause; }
 
   // The player's own pause; returns whether the game's paused state changed.
-  bool TogglePlayer();
+  bool TogglePlayer() {
+    const bool was = paused();
+    by_player_ = !by_player_;
+    return paused() != was;
+  }
   // Paused while minimised; returns whether the game's paused state changed.
-  bool SetMinimised(bool minimised);
+  bool SetMinimised(bool minimised) {
+    const bool was = paused();
+    by_minimise_ = minimised;
+    return paused() != was;
+  }
 
   // A player's pause outlasts a minimise: restoring the window leaves it paused.
   bool paused() const { return by_player_ || by_minimise_; }

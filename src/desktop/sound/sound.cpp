@@ -2,15 +2,29 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdio>
 
 #include "desktop/sound/mix_headroom.h"
-#include "desktop/sound/quiet_audio.h"
 #include "desktop/sound/sound_bank.h"
 
 namespace squirmaloo {
 
+namespace {
+
+// The terminal stays quiet about sound: ALSA's own complaints (eight lines when there is no sound
+// card) go nowhere, and a game with no audio device says so in one line of its own.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SayPlayingSilently() {
+  std::fprintf(stderr, "squirmaloo: no audio device: the game plays silently\n");
+}
+
+}  // namespace
+
 Sound::Sound() {
-  SilenceAudioLibraries();
+  snd_lib_error_set_handler(IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SayPlayingSilently();
     return;
