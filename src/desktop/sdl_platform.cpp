@@ -19,7 +19,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const PixelScale& scale,
 void SdlPlatform::OpenSound() {
   sound_.emplace();
   sound_->SetVolume(volume_, muted_);
-  for (const char* file_name : kGameSounds) sound_->Load(file_name);
+  for (const char* file_name : kGameSounds) sound_->Preload(file_name);
 }
 
 void SdlPlatform::SetVolume(int step, bool muted) {

@@ -98,7 +98,7 @@ class FoodCycle {
     filed_ = true;
     sides_.resize(static_cast<std::size_t>(last_part_) + 1);
     for (int j = 0; j <= last_part_; ++j) sides_[j] = SidesOf(field_.Worm[j]);
-    parts_.File(sides_, last_part_, [](int) { return true; });
+    parts_.Fill(sides_, last_part_, [](int) { return true; });
   }
 
   Playfield& field_;

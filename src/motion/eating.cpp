@@ -93,7 +93,7 @@ class Eating {
     std::vector<Sides> food_sides(static_cast<std::size_t>(last_food_) + 1);
     for (int i = 0; i <= last_food_; ++i) food_sides[i] = SidesOf(field_.Food[i]);
     PlaceGrid foods;
-    foods.File(food_sides, last_food_, [&](int i) { return field_.Food[i].Visible; });
+    foods.Fill(food_sides, last_food_, [&](int i) { return field_.Food[i].Visible; });
     // More worms than food: the heads that touch any food are found from the food's side first,
     // so a worm away from all food costs one look-up.
     const bool from_food = last_worm + 1 > visible;

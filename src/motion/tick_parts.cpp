@@ -5,7 +5,7 @@
 namespace squirmaloo {
 
 void Refile(TickParts& parts) {
-  parts.grid.File(parts.sides, static_cast<int>(parts.sides.size()) - 1, [](int) { return true; });
+  parts.grid.Fill(parts.sides, static_cast<int>(parts.sides.size()) - 1, [](int) { return true; });
   parts.filed = true;
 }
 

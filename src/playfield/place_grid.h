@@ -36,9 +36,10 @@ inline Extent PointExtent(float x, float y) { return {x, y, x, y}; }
 
 class PlaceGrid {
  public:
-  // Files the shape of sides[i] for every i from 0 to last for which keep(i) holds.
+  // Fills the grid afresh with the shape of sides[i] for every i from 0 to last for which
+  // keep(i) holds.
   template <class Keep>
-  void File(const std::vector<Sides>& sides, int last, Keep&& keep);
+  void Fill(const std::vector<Sides>& sides, int last, Keep&& keep);
 
   // Notes that shapes[item] now lies elsewhere.
   void Moved(int item);
@@ -99,7 +100,7 @@ inline void PlaceGrid::CellRange(const Extent& query, int& x0, int& x1, int& y0,
 }
 
 template <class Keep>
-void PlaceGrid::File(const std::vector<Sides>& sides, int last, Keep&& keep) {
+void PlaceGrid::Fill(const std::vector<Sides>& sides, int last, Keep&& keep) {
   const int count = last + 1;
   moved_.assign(static_cast<std::size_t>(count), 0);
   moved_list_.clear();

@@ -65,7 +65,7 @@ TEST(PlaceGrid, ASearchFindsEveryShapeBruteForceFinds) {
     std::vector<char> kept(sides.size());
     for (char& k : kept) k = make.Pick(0, 9) != 0;
     PlaceGrid grid;
-    grid.File(sides, count - 1, [&](int i) { return kept[i] != 0; });
+    grid.Fill(sides, count - 1, [&](int i) { return kept[i] != 0; });
 
     for (int q = 0; q < 200; ++q) {
       const Extent query = make.Query();

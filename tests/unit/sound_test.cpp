@@ -218,7 +218,7 @@ TEST_P(DiskAudioPattern, ThePlaysSoundAsTheyShould) {
   {
     Sound sound;
     if (pattern.loaded_first) {
-      for (const Tone& tone : pattern.tones) sound.Load(tone.file);
+      for (const Tone& tone : pattern.tones) sound.Preload(tone.file);
       sound.WaitUntilLoaded();
     }
     for (const Step& step : pattern.steps) {
@@ -267,7 +267,7 @@ TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
   {
     Sound sound;
     // Loaded first, so the silence is that of files that failed, not of files not yet read.
-    for (const char* name : {"eat.wav", "split.wav", "../split.wav"}) sound.Load(name);
+    for (const char* name : {"eat.wav", "split.wav", "../split.wav"}) sound.Preload(name);
     sound.WaitUntilLoaded();
     sound.Play("eat.wav");
     sound.Play("split.wav");
@@ -344,7 +344,7 @@ TEST_F(DiskAudio, WavsWhoseDecodedSizeIsOutOfBoundsAreSilentlyNothing) {
   const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav"};
   {
     Sound sound;
-    for (const char* file : files) sound.Load(file);
+    for (const char* file : files) sound.Preload(file);
     sound.WaitUntilLoaded();
     for (const char* file : files) sound.Play(file);
     SDL_Delay(300);

@@ -68,7 +68,7 @@ class Volume : public ::testing::Test {
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     {
       Sound sound;
-      sound.Load("tone.wav");
+      sound.Preload("tone.wav");
       sound.WaitUntilLoaded();
       if (!set_after) sound.SetVolume(step, muted);
       sound.Play("tone.wav");

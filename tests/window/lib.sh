@@ -1,6 +1,6 @@
 # Shared helpers of the real-window tests: a private Xvfb, the game started in its own folder,
 # polling with deadlines (never fixed sleeps), and pixels read from screenshots.
-# The environment gives GAME, GAME_DIR, X_CLOSE, DEATH_SCENE, BOX_PICTURE and the other test
+# The environment gives GAME, GAME_DIR, X_CLOSE, SCENE, BOX_PICTURE and the other test
 # programs (see tests/CMakeLists.txt).
 set -euo pipefail
 
@@ -316,7 +316,7 @@ box_centred() {
   [ "$BOX_DIFFERING" -le $(( BOX_W * BOX_H / 200 )) ]
 }
 
-# box_up: the game has opened its box (the death scene prints it) and the window shows it centred.
+# box_up: the game has opened its box (the scene program prints it) and the window shows it centred.
 GAME_OVER_LINE="message box: Game Over. 'That didn't taste very nice...'"
 box_up() {
   grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && shot "$WORK/box.png" && box_centred "$WORK/box.png"

@@ -33,7 +33,7 @@ run_case() {
   RECORD="$WORK/$1.json"
   mkdir -p "$GAME_DIR"
   for name in split.wav eat.wav shake.wav pop.wav; do make_broken "$1" "$GAME_DIR/$name"; done
-  start_game "$DEATH_SCENE" --record "$RECORD"
+  start_game "$SCENE" --record "$RECORD"
   find_game_window
   exploding() { [ "$(recorded_count "$RECORD" boom)" -gt 0 ]; }
   wait_until 60 exploding || fail "$1: the game stopped before the explosion ($(recorded_events "$RECORD") events recorded)"

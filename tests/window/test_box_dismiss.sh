@@ -22,7 +22,7 @@ still_up() {
 }
 
 for way in Return KP_Enter space Escape click; do
-  start_game "$DEATH_SCENE"
+  start_game "$SCENE"
   find_window
   wait_until 30 box_up || fail "$way: no game-over box"
   xdotool mousemove --window "$WID" 5 5

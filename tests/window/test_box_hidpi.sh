@@ -16,7 +16,7 @@ for manager in none openbox; do
     wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
     wait_until 10 wm_up || fail "openbox did not start"
   fi
-  start_game "$DEATH_SCENE"
+  start_game "$SCENE"
   find_window
   geometry
   [ "$WIN_W" = 1096 ] && [ "$WIN_H" = 830 ] || fail "$manager: client at 192 dpi is ${WIN_W}x${WIN_H}"
@@ -30,7 +30,7 @@ wait "$WM_PID" 2>/dev/null || true
 
 set_dpi 144
 box_reference 1.5
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 find_window
 geometry
 [ "$WIN_W" = 822 ] || fail "client at 144 dpi is ${WIN_W}x${WIN_H}"

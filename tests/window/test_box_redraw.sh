@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 box_reference 1
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 find_window
 wait_until 30 box_up || fail "no game-over box"
 xdotool mousemove --window "$WID" 5 5

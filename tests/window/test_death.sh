@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 box_reference 1
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 find_window
 wait_until 30 box_up || fail "no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
 

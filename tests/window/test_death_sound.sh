@@ -6,7 +6,7 @@ start_xvfb
 box_reference 1
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 find_window
 wait_until 30 box_up || fail "no game-over box"
 # The pop lasts 0.6 s; the device plays on (silence) while the box is open.

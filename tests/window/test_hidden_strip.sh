@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 GAME_STDIN="$(dirname "$0")/hidden_strip.json"
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 wait_until 30 sh -c "xdotool search --name '^${CAPTION}\$' > '$WORK/wid' 2>/dev/null" || fail "no window"
 WID=$(head -n 1 "$WORK/wid")
 

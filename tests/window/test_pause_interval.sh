@@ -9,7 +9,7 @@ source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 RECORD="$WORK/game.json"
 GAME_STDIN="$(dirname "$0")/pause_start.json"
-start_game "$DEATH_SCENE" --record "$RECORD"
+start_game "$SCENE" --record "$RECORD"
 find_game_window
 
 ticks() { recorded_count "$RECORD" tick; }

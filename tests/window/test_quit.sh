@@ -31,16 +31,16 @@ reach() {
       find_game_window
       wait_until 30 playing || fail "playing: no tick recorded" ;;
     shaking)
-      GAME_STDIN="$WORK/shaking.json" start_game "$DEATH_SCENE" --record "$RECORD"
+      GAME_STDIN="$WORK/shaking.json" start_game "$SCENE" --record "$RECORD"
       find_game_window ;;
     exploding)
       # In its last tick a head bites part 0, 3000000 twips tall, which then needs about 3000
       # explosion steps of 15 ms to fly off the top.
-      GAME_STDIN="$(dirname "$0")/death_scene_long.json" start_game "$DEATH_SCENE" --record "$RECORD"
+      GAME_STDIN="$(dirname "$0")/death_scene_long.json" start_game "$SCENE" --record "$RECORD"
       find_game_window
       wait_until 60 exploding || fail "exploding: no explosion recorded" ;;
     box)
-      GAME_STDIN="$(dirname "$0")/death_scene_short.json" start_game "$DEATH_SCENE" --record "$RECORD"
+      GAME_STDIN="$(dirname "$0")/death_scene_short.json" start_game "$SCENE" --record "$RECORD"
       find_game_window
       wait_until 30 box_up || fail "box: no game-over box" ;;
   esac

@@ -7,7 +7,7 @@ source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 RECORD="$WORK/game.json"
 GAME_STDIN="$(dirname "$0")/record_scene.json"
-start_game "$DEATH_SCENE" --record "$RECORD"
+start_game "$SCENE" --record "$RECORD"
 find_window
 
 has_eaten() { jq -e '.expect.state.Parts != "5"' "$RECORD" > /dev/null 2>&1; }

@@ -8,7 +8,7 @@ start_xvfb
 box_reference 1
 RECORD="$WORK/game.json"
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$DEATH_SCENE" --record "$RECORD"
+start_game "$SCENE" --record "$RECORD"
 find_window
 
 wait_until 30 box_up || fail "no game-over box"

@@ -11,7 +11,7 @@ source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 RECORD="$WORK/game.json"
 GAME_STDIN="$(dirname "$0")/split_start.json"
-start_game "$DEATH_SCENE" --record "$RECORD"
+start_game "$SCENE" --record "$RECORD"
 find_game_window
 
 ate_twice() { [ "$(recorded_count "$RECORD" tick)" -ge 3 ]; }

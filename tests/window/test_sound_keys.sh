@@ -12,7 +12,7 @@ start_xvfb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
 RECORD="$WORK/game.json"
 GAME_STDIN="$(dirname "$0")/row_of_food.json"
-start_game "$DEATH_SCENE" --record "$RECORD"
+start_game "$SCENE" --record "$RECORD"
 find_window
 geometry
 [ "$WIN_W $WIN_H" = "1000 700" ] || fail "the window opened at ${WIN_W}x${WIN_H}, not at its kept 1000x700"

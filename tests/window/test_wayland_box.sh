@@ -16,7 +16,7 @@ ends=(Return SIGTERM close)
 # Maximised at scale 1, where the window fits the screen to begin with.
 [ "$SCALE" = 1 ] && ends+=(maximise)
 for end in "${ends[@]}"; do
-  start_game_on_wayland "$DEATH_SCENE"
+  start_game_on_wayland "$SCENE"
   find_wayland_window
   wait_until 30 wbox_up || fail "at scale $SCALE: no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
   [ "$(wc -l < "$WORK/game.out")" = 1 ] || fail "the box was shown more than once"

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/weston.sh"
 start_weston
 GAME_STDIN="$(dirname "$0")/pause_start.json"
-start_game_on_wayland "$DEATH_SCENE"
+start_game_on_wayland "$SCENE"
 find_wayland_window
 # The veil hides the background colour by which the client area is found: keep it from now.
 client_shot "$WORK/play.png"

@@ -15,7 +15,7 @@ viewable() { xwininfo -id "$WID" | grep -q "Map State: IsViewable"; }
 restore='xdotool windowactivate "$WID" && wait_until 10 viewable'
 
 GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 find_window
 wait_until 30 box_up || fail "no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
 xdotool mousemove 0 0
@@ -30,7 +30,7 @@ wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"
 
 GAME_STDIN="$(dirname "$0")/pause_start.json"
-start_game "$DEATH_SCENE"
+start_game "$SCENE"
 find_window
 paused_while_hidden "$minimise" "$restore"
 moved_on() { shot "$WORK/on.png"; read -r _ _ x _ <<< "$(pink_box "$WORK/on.png")"; [ "$x" -lt "$1" ]; }

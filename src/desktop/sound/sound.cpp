@@ -50,8 +50,8 @@ void Sound::SetVolume(int step, bool muted) {
   if (bank_) Mix_MasterVolume(MixVolume(step, muted));
 }
 
-void Sound::Load(const std::string& file_name) {
-  if (bank_) bank_->Load(file_name);
+void Sound::Preload(const std::string& file_name) {
+  if (bank_) bank_->Preload(file_name);
 }
 
 void Sound::Play(const std::string& file_name) {

@@ -25,7 +25,7 @@ class Sound {
   Sound& operator=(const Sound&) = delete;
 
   // Starts loading the file (found as data_folder.h says), so its first play is heard; returns at once.
-  void Load(const std::string& file_name);
+  void Preload(const std::string& file_name);
   // Returns at once. A play whose file is still loading starts when it is loaded, if that is soon.
   void Play(const std::string& file_name);
   // Called by the event loop after every handler: the next play of any file starts it again.

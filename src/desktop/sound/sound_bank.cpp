@@ -52,7 +52,7 @@ void SoundBank::Queue(const std::string& file_name, Entry& entry) {
   wake_.notify_one();
 }
 
-void SoundBank::Load(const std::string& file_name) {
+void SoundBank::Preload(const std::string& file_name) {
   const std::lock_guard lock(mutex_);
   Queue(file_name, entries_[file_name]);
 }

@@ -30,7 +30,7 @@ class SoundBank {
   SoundBank& operator=(const SoundBank&) = delete;
 
   // Starts loading the file unless it is loaded or on its way; returns at once.
-  void Load(const std::string& file_name);
+  void Preload(const std::string& file_name);
   // Starts the file on `channel`: now if it is loaded, else once it is, unless that is too late.
   void Play(const std::string& file_name, int channel);
 

@@ -1,6 +1,8 @@
 // A test-only program: the real game on the real SDL platform, started from a state read from a
-// replay document (standard input) instead of the stored layout, so a test can begin one tick
-// before a head touches rotten food. It also prints the text of every game-over box it shows.
+// replay document (standard input) instead of the stored layout, so a test can begin its scene
+// wherever it needs: one tick before a head touches rotten food, a worm to pause, parts in the
+// hidden strip, a row that splits at one release. It also prints the text of every game-over box
+// it shows.
 // `--record FILE` records the game as the game's own option does, its crafted start included.
 // Its settings are the player's, as the game's own.
 #include <cstdio>
@@ -25,10 +27,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--record") {
     record_path = argv[2];
   } else if (argc != 1) {
-    std::fprintf(stderr, "death-scene: usage: death-scene [--record FILE] < DOCUMENT\n");
+    std::fprintf(stderr, "scene: usage: scene [--record FILE] < DOCUMENT\n");
     return 2;
   }
-  const auto field = squirmaloo::testing::ReadSceneStart("death-scene");
+  const auto field = squirmaloo::testing::ReadSceneStart("scene");
   if (!field) return 2;
   return squirmaloo::RunGame(*field, record_path, Print,
                              squirmaloo::SettingsStore(squirmaloo::SettingsPath()));
