@@ -28,6 +28,7 @@ constexpr const char* kComforts = TrLater(
     "Keys (each acts when released):\n"
     "  Left, Right      turn every worm's head a quarter turn left or right\n"
     "  P, Pause         pause and resume\n"
+    "  F1, ?            how to play, and back to the game\n"
     "  M                mute and unmute the sound\n"
     "  -, +             the sound quieter or louder, in eight steps (the keypad's too)\n"
     "  F11, Alt+Return  fullscreen and back\n"

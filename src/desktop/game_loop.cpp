@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +65,12 @@ class GameLoop {
     recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
     platform_.SetVolume(settings_.settings().volume, settings_.settings().muted);
     KeepPlainSize();
+    // The very first start opens with the help up: the game, timers and all, starts when the
+    // player puts it away, so a recorded game is as any other.
+    if (!settings_.settings().help_seen) {
+      pause_.SetHelp(true);
+      drawing_->SetHelp(true);
+    }
   }
 
   void Run() {
@@ -72,6 +79,7 @@ class GameLoop {
     platform_.OpenSound();
     controllers_.emplace();
     scheduler_.Sync(timers_, SDL_GetTicks64());
+    if (pause_.paused()) scheduler_.Pause(SDL_GetTicks64());
     while (!quit_ && !platform_.ended()) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
@@ -167,17 +175,23 @@ class GameLoop {
         quit_ = true;
         break;
       case SDL_KEYDOWN:
-        // Alt+Return is Alt held as Return goes down, whichever of the two is let go first.
-        if (event.key.repeat == 0 && KeyCode(event.key.keysym.sym) == kKeyReturn) {
-          return_with_alt_ = (event.key.keysym.mod & KMOD_ALT) != 0;
+        // A chord (Alt+Return, Shift+/) is the modifier held as the key goes down, whichever
+        // of the two is let go first.
+        if (event.key.repeat == 0) {
+          shift_at_press_[KeyCode(event.key.keysym.sym)] =
+              ShiftState(event.key.keysym.mod, event.key.keysym.sym);
         }
         break;
       case SDL_KEYUP: {
         if (event.key.repeat != 0) break;
         const std::int16_t code = KeyCode(event.key.keysym.sym);
-        std::int16_t shift = ShiftState(event.key.keysym.mod);
-        if (code == kKeyReturn && return_with_alt_) shift |= kShiftAlt;
-        KeyUp(code, shift);
+        const std::int16_t shift = ShiftState(event.key.keysym.mod, event.key.keysym.sym);
+        std::int16_t chord = shift;
+        if (const auto pressed = shift_at_press_.find(code); pressed != shift_at_press_.end()) {
+          chord |= pressed->second;
+          shift_at_press_.erase(pressed);
+        }
+        KeyUp(code, shift, chord);
         break;
       }
       case SDL_WINDOWEVENT:
@@ -192,18 +206,30 @@ class GameLoop {
         }
         break;
       default:
-        if (const auto key = controllers_ ? controllers_->KeyReleased(event) : std::nullopt) KeyUp(*key, 0);
+        if (const auto key = controllers_ ? controllers_->KeyReleased(event) : std::nullopt) KeyUp(*key, 0, 0);
         break;
     }
   }
 
   // Pause keys, the comforts' keys and keys released while paused never reach the game.
-  void KeyUp(std::int16_t key_code, std::int16_t shift) {
+  // `chord` is `shift` with the modifiers held when the key went down (a controller's keys have
+  // none).
+  void KeyUp(std::int16_t key_code, std::int16_t shift, std::int16_t chord) {
+    const Comfort comfort = ComfortOf(key_code, chord);
+    if (pause_.help()) {
+      // The help veil takes every key: the comforts still act, the help's keys put it away.
+      if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
+        SetHelp(false);
+      } else if (comfort != Comfort::kNone) {
+        Comforted(comfort);
+      }
+      return;
+    }
     if (Pause::IsPauseKey(key_code)) {
       if (pause_.TogglePlayer()) PauseChanged();
       return;
     }
-    if (const Comfort comfort = ComfortOf(key_code, shift); comfort != Comfort::kNone) {
+    if (comfort != Comfort::kNone) {
       Comforted(comfort);
       return;
     }
@@ -233,6 +259,8 @@ class GameLoop {
         SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
       case Comfort::kHelp:
+        SetHelp(true);
+        return;
       case Comfort::kNone:
         return;
     }
@@ -240,6 +268,22 @@ class GameLoop {
     platform_.SetVolume(changed.volume, changed.muted);
     notice_until_ = SDL_GetTicks64() + kNoticeMilliseconds;
     ShowSoundMark();
+  }
+
+  // Up, the help veil pauses the game as P does; put away, it has been seen for good.
+  void SetHelp(bool shown) {
+    const bool changed = pause_.SetHelp(shown);
+    drawing_->SetHelp(shown);
+    if (!shown) {
+      Settings seen = settings_.settings();
+      seen.help_seen = true;
+      settings_.Change(seen);
+    }
+    if (changed) {
+      PauseChanged();
+    } else {
+      Draw();
+    }
   }
 
   bool Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -265,6 +309,7 @@ class GameLoop {
   void MakeDrawing() {
     drawing_.emplace(renderer_, font_path_, scale_);
     drawing_->SetPaused(pause_.paused());
+    drawing_->SetHelp(pause_.help());
     const Settings& now = settings_.settings();
     drawing_->SetSoundMark({now.volume, now.muted, notice_until_.has_value()});
     if (box_text_) drawing_->ShowBox(*box_text_);
@@ -331,7 +376,7 @@ class GameLoop {
   std::optional<WindowPoints> plain_size_;
   std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
   std::vector<const Timer*> timers_;
-  bool return_with_alt_ = false;
+  std::map<std::int16_t, std::int16_t> shift_at_press_;  // of the keys held down
   bool quit_ = false;
 };
 

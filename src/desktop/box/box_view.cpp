@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "desktop/box/text_texture.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -27,17 +29,8 @@ BoxView::~BoxView() {
 }
 
 BoxView::Text BoxView::MakeText(TTF_Font* font, const std::string& text) {
-  Text made;
-  if (font == nullptr || text.empty()) return made;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), ColourOf(kBoxText));
-  if (surface == nullptr) return made;
-  made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (made.texture != nullptr) {
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    made.size = {surface->w, surface->h};
-  }
-  SDL_FreeSurface(surface);
-  return made;
+  const TextTexture made = MakeTextTexture(renderer_, font, text, ColourOf(kBoxText));
+  return {made.texture, {made.w, made.h}};
 }
 
 void BoxView::Show(const std::string& text) {

@@ -34,6 +34,7 @@ Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, const Pix
       scale_(scale),
       line_(std::max(1, static_cast<int>(std::lround(scale.Factor())))),
       pause_overlay_(renderer, font_path, FontDpi(scale)),
+      help_veil_(renderer, font_path, FontDpi(scale)),
       box_(renderer, font_path, scale.Factor()) {
   if (font_path.empty()) {
     std::fprintf(stderr, "squirmaloo: no sans-serif font found by fontconfig; counters not shown\n");
@@ -159,7 +160,11 @@ void Drawing::Draw(const Playfield& field) {
   for (const Shape& food : field.Food) DrawEdgeMark(food, client_width, client_height);
   for (const Shape& part : field.Worm) DrawEdgeMark(part, client_width, client_height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (paused_) pause_overlay_.Draw(client_width, client_height);
+  if (help_) {
+    help_veil_.Draw(client_width, client_height);
+  } else if (paused_) {
+    pause_overlay_.Draw(client_width, client_height);
+  }
   DrawSoundMark(renderer_, sound_mark_, client_width, scale_.Factor());
   box_.Draw(client_width, client_height);
   SDL_RenderPresent(renderer_);

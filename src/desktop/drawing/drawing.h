@@ -14,6 +14,7 @@
 #include <SDL_ttf.h>
 
 #include "desktop/box/box_view.h"
+#include "desktop/drawing/help_veil.h"
 #include "desktop/drawing/overdraw.h"
 #include "desktop/drawing/pause_overlay.h"
 #include "desktop/drawing/sound_mark.h"
@@ -34,6 +35,8 @@ class Drawing {
   void Draw(const Playfield& field);
   // While paused every frame is drawn under the pause overlay.
   void SetPaused(bool paused) { paused_ = paused; }
+  // While the help is up every frame is drawn under the help veil instead.
+  void SetHelp(bool shown) { help_ = shown; }
   // From now on every frame is drawn under the game-over box saying `text`.
   void ShowBox(const std::string& text) { box_.Show(text); }
   // Where the box was last drawn, once it is up.
@@ -72,6 +75,8 @@ class Drawing {
   LabelTexture labels_[3];
   PauseOverlay pause_overlay_;
   bool paused_ = false;
+  HelpVeil help_veil_;
+  bool help_ = false;
   BoxView box_;
   SoundMark sound_mark_;
 };

@@ -9,7 +9,9 @@
 namespace squirmaloo {
 
 inline constexpr const char* kPausedWord = TrLater("Paused");
+// Under the word, smaller: how to go on.
+inline constexpr const char* kResumeHint = TrLater("press P to resume");
 
-inline constexpr std::array kVeilWords{kPausedWord};
+inline constexpr std::array kVeilWords{kPausedWord, kResumeHint};
 
 }  // namespace squirmaloo

@@ -33,4 +33,19 @@ Comfort ComfortOf(std::int16_t key_code, std::int16_t shift) {
   }
 }
 
+bool PutsHelpAway(std::int16_t key_code) {
+  switch (key_code) {
+    case 37:  // Left
+    case 39:  // Right
+    case 80:  // P
+    case 19:  // Pause
+    case 27:  // Escape
+    case 13:  // Return
+    case 32:  // Space
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace squirmaloo

@@ -12,4 +12,9 @@ enum class Comfort { kNone, kHelp, kMute, kQuieter, kLouder, kFullscreen };
 // What the release of `key_code` with `shift` (1 Shift, 2 Ctrl, 4 Alt) asks for.
 Comfort ComfortOf(std::int16_t key_code, std::int16_t shift);
 
+// Whether the release puts the help veil away, besides F1 and ?: a key the veil names for play
+// (the arrows, P, Pause) or one a player tries on any veil (Escape, Return, Space). Its only
+// effect is that: the game goes on, and the key does nothing more.
+bool PutsHelpAway(std::int16_t key_code);
+
 }  // namespace squirmaloo

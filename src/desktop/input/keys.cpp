@@ -41,7 +41,7 @@ std::int16_t KeyCode(SDL_Keycode key) {
     case SDLK_COMMA: return 188;
     case SDLK_MINUS: return 189;
     case SDLK_PERIOD: return 190;
-    case SDLK_SLASH: return 191;
+    case SDLK_SLASH: case SDLK_QUESTION: return 191;
     case SDLK_BACKQUOTE: return 192;
     case SDLK_LEFTBRACKET: return 219;
     case SDLK_BACKSLASH: return 220;
@@ -51,8 +51,9 @@ std::int16_t KeyCode(SDL_Keycode key) {
   }
 }
 
-std::int16_t ShiftState(Uint16 modifiers) {
-  std::int16_t shift = 0;
+std::int16_t ShiftState(Uint16 modifiers, SDL_Keycode key) {
+  // A key that is the shifted character itself (a layout's own ?) is its key shifted.
+  std::int16_t shift = key == SDLK_QUESTION ? 1 : 0;
   if (modifiers & KMOD_SHIFT) shift |= 1;
   if (modifiers & KMOD_CTRL) shift |= 2;
   if (modifiers & KMOD_ALT) shift |= 4;

@@ -1,0 +1,27 @@
+// The help veil's words, line by line, in English: plain data with no platform in it, so every
+// front end draws the same help (each in its own way, each translating the lines as it does its
+// other words). An empty line is a gap.
+#pragma once
+
+#include <array>
+
+namespace squirmaloo {
+
+inline constexpr const char* kHelpTitle = "How to play";
+
+inline constexpr std::array<const char*, 10> kHelpLines = {
+    "Release Left or Right to turn every worm's head that way.",
+    "P or Pause pauses, M mutes, - and + set the volume,",
+    "F11 or Alt+Return goes fullscreen and back.",
+    "",
+    "Red food makes the worm that eats it one part longer.",
+    "Uneaten food turns magenta: rotten, and deadly to touch.",
+    "A head running into a worm bites it in two: the bitten end",
+    "becomes a new worm and heads off the other way.",
+    "Bottom left: the highest part, worm and food numbers.",
+    "Edge marks: worms and food in the hidden strip beyond.",
+};
+
+inline constexpr const char* kHelpDismiss = "F1 or ? to play";
+
+}  // namespace squirmaloo
