@@ -9,6 +9,7 @@
 #include "web/figure_cull.h"
 #include "web/page_box.h"
 #include "web/page_calls.h"
+#include "web/veils.h"
 
 namespace squirmaloo {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kBackground = 0xECE9D8;
 constexpr int kLabelText = 0x282828;
 constexpr double kCounterPixels = 10;  // the counters' font at a scale of 1
-constexpr double kPausedPixels = 28;
 
 // The pixel edge nearest a twip coordinate: edges are rounded, not sizes, so shapes that touch
 // in twips touch on the canvas at every scale.
@@ -69,7 +69,7 @@ void DrawLabel(const Label& label, const CanvasView& view) {
 
 }  // namespace
 
-std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
+std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, Veil veil,
                                    const SoundMark& sound, const std::optional<std::string>& box_text) {
   page_clear(view.width, view.height, kBackground);
   const int line = std::max(1, static_cast<int>(std::lround(view.device_pixel_ratio)));
@@ -89,7 +89,8 @@ std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& vie
   Color last_color = 0;
   for (const Shape& food : field.Food) DrawMark(food, view, last, last_color);
   for (const Shape& part : field.Worm) DrawMark(part, view, last, last_color);
-  if (paused) page_pause_veil(kPausedPixels * view.device_pixel_ratio);
+  if (veil == Veil::kPause) DrawPauseVeil(view.width, view.height, view.device_pixel_ratio);
+  if (veil == Veil::kHelp) DrawHelpVeil(view.width, view.height, view.device_pixel_ratio);
   DrawSoundMark(sound, view.width, view.device_pixel_ratio);
   if (!box_text) return std::nullopt;
   return DrawPageBox(*box_text, view.width, view.height, view.device_pixel_ratio);

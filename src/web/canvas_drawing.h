@@ -1,6 +1,6 @@
 // A frame of the game on the page's canvas, the picture the desktop game draws in its window:
-// the background, food, then parts, the counters, the hidden strip's marks, the pause veil, the
-// sound's mark and the game-over box. Sizes follow the page's devicePixelRatio, so it is sharp at any zoom.
+// the background, food, then parts, the counters, the hidden strip's marks, the pause or help veil,
+// the sound's mark and the game-over box. Sizes follow the page's devicePixelRatio, so it is sharp at any zoom.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,10 @@ struct CanvasView {
   double TwipsPerPixel() const { return 15 / device_pixel_ratio; }
 };
 
+enum class Veil { kNone, kPause, kHelp };
+
 // Returns where the game-over box lies, when `box_text` puts it up.
-std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, bool paused,
+std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, Veil veil,
                                    const SoundMark& sound, const std::optional<std::string>& box_text);
 
 }  // namespace squirmaloo

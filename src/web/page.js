@@ -13,6 +13,20 @@ var Module = (function () {
   let timer = null;
   let game = null;            // the module's exports, once it runs
 
+  // The settings kept for the next visit, in the browser's storage.
+  function keep(name, value) {
+    try {
+      localStorage.setItem(name, JSON.stringify(value));
+    } catch {}  // storage refused: the settings last as long as the page
+  }
+  function kept(name) {
+    try {
+      return JSON.parse(localStorage.getItem(name));
+    } catch {
+      return null;
+    }
+  }
+
   const fontOf = (pixels) => `${pixels}px "DejaVu Sans", sans-serif`;
   // A line of text in the font at `pixels`: its ascent and its height, whole pixels.
   const lines = new Map();
@@ -132,9 +146,7 @@ var Module = (function () {
       sound.setGain(gain);
     },
     keepSoundSettings(volume, muted) {
-      try {
-        localStorage.setItem("squirmaloo.sound", JSON.stringify({ volume, muted: muted !== 0 }));
-      } catch {}  // storage refused: the settings last as long as the page
+      keep("squirmaloo.sound", { volume, muted: muted !== 0 });
     },
     fill(x, y, width, height, color) {
       setFill(color, 255);
@@ -146,15 +158,6 @@ var Module = (function () {
     mark(x, y, width, height, color) {
       setFill(color, 128);
       context.fillRect(x, y, width, height);
-    },
-    pauseVeil(pixels) {
-      setFill(0x141414, 140);
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      context.font = `${pixels}px "DejaVu Sans", sans-serif`;
-      context.textAlign = "center";
-      context.textBaseline = "middle";
-      setFill(0xffffff, 255);
-      context.fillText("Paused", canvas.width / 2, canvas.height / 2);
     },
     playSound(name) {
       sound.play(name);
@@ -202,12 +205,13 @@ var Module = (function () {
     },
   };
 
-  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4;
+  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8;
 
   function showState() {
     const state = game._page_state();
     document.body.dataset.state =
-      state & STATE_BOX ? "game-over" : state & STATE_ENDED ? "ended" : state & STATE_PAUSED ? "paused" : "playing";
+      state & STATE_BOX ? "game-over" : state & STATE_ENDED ? "ended" : state & STATE_HELP ? "help" :
+      state & STATE_PAUSED ? "paused" : "playing";
   }
 
   // Runs what is due and waits for the next timer on the browser's clock.
@@ -251,7 +255,7 @@ var Module = (function () {
     showState();
   }
 
-  const ASKED_FULLSCREEN = 1, ASKED_SOUND_NOTICE = 2;
+  const ASKED_FULLSCREEN = 1, ASKED_SOUND_NOTICE = 2, ASKED_HELP_SEEN = 3;
   const NOTICE_MS = 1500;  // how long the volume shows after a change
   let noticeTimer = null;
 
@@ -265,12 +269,9 @@ var Module = (function () {
 
   // The volume and mute kept from the last visit, if any.
   function applySoundSettings() {
-    let kept = null;
-    try {
-      kept = JSON.parse(localStorage.getItem("squirmaloo.sound"));
-    } catch {}
-    const volume = Number.isInteger(kept?.volume) ? kept.volume : 8;
-    game._page_set_sound(volume, kept?.muted === true ? 1 : 0);
+    const sound = kept("squirmaloo.sound");
+    const volume = Number.isInteger(sound?.volume) ? sound.volume : 8;
+    game._page_set_sound(volume, sound?.muted === true ? 1 : 0);
   }
 
   function start() {
@@ -278,7 +279,9 @@ var Module = (function () {
     const [width, height, ratio] = clientSize();
     game._page_start(width, height, ratio, performance.now());
     applySoundSettings();
-    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112]);  // keys the browser would act on itself
+    // The very first visit opens with the help up; the game starts when it is put away.
+    if (kept("squirmaloo.helpSeen") !== true) game._page_show_help(performance.now());
+    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 191]);  // keys the browser would act on itself
     const boxKeys = new Set([13, 27, 32]);  // Return (keypad Enter too), Escape and Space dismiss the box
     window.addEventListener("keydown", (event) => {
       sound.start();
@@ -293,6 +296,7 @@ var Module = (function () {
       const asked = game._page_key_up(event.keyCode, shift, performance.now());
       // F11 is the browser's own fullscreen, which the page follows as a resize.
       if (asked === ASKED_FULLSCREEN && event.keyCode !== 122) toggleFullscreen();
+      if (asked === ASKED_HELP_SEEN) keep("squirmaloo.helpSeen", true);
       if (asked === ASKED_SOUND_NOTICE) {
         clearTimeout(noticeTimer);
         noticeTimer = setTimeout(() => game._page_sound_notice_over(), NOTICE_MS);

@@ -11,7 +11,6 @@ void page_figure(int oval, int x, int y, int width, int height, int fill, int bo
 void page_text(const char* text, int x, int y, double pixels, int color);
 // A half-transparent rectangle.
 void page_mark(double x, double y, double width, double height, int color);
-void page_pause_veil(double font_pixels);
 // A rectangle and a convex quadrilateral at `alpha` of 255.
 void page_rect(double x, double y, double width, double height, int color, int alpha);
 void page_quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,

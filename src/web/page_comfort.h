@@ -35,4 +35,15 @@ constexpr PageComfort PageComfortOf(std::int16_t key_code, std::int16_t shift) {
   }
 }
 
+// The keys that put the help veil away besides F1 and ?: the arrows, P, Pause, Escape, Return
+// and Space.
+constexpr bool PutsHelpAway(std::int16_t key_code) {
+  switch (key_code) {
+    case 37: case 39: case 80: case 19: case 27: case 13: case 32:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace squirmaloo

@@ -48,7 +48,8 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
   return 1;
 }
 
-// Returns what the page itself is asked for: 0 nothing, 1 fullscreen, 2 the sound's notice.
+// Returns what the page itself is asked for: 0 nothing, 1 fullscreen, 2 the sound's notice,
+// 3 the help has been seen (for good).
 EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, double now) {
   return static_cast<int>(
       game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift), Clock(now)));
@@ -77,10 +78,13 @@ EMSCRIPTEN_KEEPALIVE void page_dismiss_box() { game->DismissBox(); }
 
 EMSCRIPTEN_KEEPALIVE void page_box_pointer(int pressed, int x, int y) { game->BoxPointer(pressed != 0, x, y); }
 
-// 1 paused, 2 ended, 4 the game-over box open.
+// 1 paused, 2 ended, 4 the game-over box open, 8 the help veil up.
 EMSCRIPTEN_KEEPALIVE int page_state() {
-  return (game->paused() ? 1 : 0) | (game->ended() ? 2 : 0) | (game->box_open() ? 4 : 0);
+  return (game->paused() ? 1 : 0) | (game->ended() ? 2 : 0) | (game->box_open() ? 4 : 0) | (game->help() ? 8 : 0);
 }
+
+// The help veil up, as on the very first visit, before the game starts.
+EMSCRIPTEN_KEEPALIVE void page_show_help(double now) { game->SetHelp(true, Clock(now)); }
 
 EMSCRIPTEN_KEEPALIVE const char* page_recorded_document() {
   document = game->RecordedDocument();

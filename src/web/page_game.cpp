@@ -27,14 +27,25 @@ constexpr double kVoiceGain = (128.0 / 4 - 3) / 128;
 
 PageGame::PageAction PageGame::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
   if (ended()) return PageAction::kNone;
+  const PageComfort comfort = PageComfortOf(key_code, shift);
+  if (pause_.help()) {
+    // The help veil takes every key: the comforts still act, the help's keys put it away.
+    if (comfort == PageComfort::kHelp || (comfort == PageComfort::kNone && PutsHelpAway(key_code))) {
+      SetHelp(false, now);
+      return PageAction::kHelpSeen;
+    }
+    return comfort != PageComfort::kNone ? Comforted(comfort) : PageAction::kNone;
+  }
   // Pause keys, the comforts' keys and keys released while paused never reach the game.
   if (PagePause::IsPauseKey(key_code)) {
     if (pause_.TogglePlayer()) PauseChanged(now);
     return PageAction::kNone;
   }
-  if (const PageComfort comfort = PageComfortOf(key_code, shift); comfort != PageComfort::kNone) {
-    return Comforted(comfort);
+  if (comfort == PageComfort::kHelp) {
+    SetHelp(true, now);
+    return PageAction::kNone;
   }
+  if (comfort != PageComfort::kNone) return Comforted(comfort);
   if (paused()) return PageAction::kNone;
   FireKeyUp(field_, key_code, shift);
   RecordKeyUp(record_, key_code, shift);
@@ -105,6 +116,14 @@ void PageGame::Resize(int css_width, int css_height, double device_pixel_ratio) 
   Draw();
 }
 
+void PageGame::SetHelp(bool shown, std::uint64_t now) {
+  if (pause_.SetHelp(shown)) {
+    PauseChanged(now);
+  } else {
+    Draw();
+  }
+}
+
 void PageGame::SetHidden(bool hidden, std::uint64_t now) {
   if (pause_.SetHidden(hidden)) PauseChanged(now);
 }
@@ -133,7 +152,8 @@ void PageGame::BoxPointer(bool pressed, int x, int y) {
 }
 
 void PageGame::Draw() {
-  box_ = DrawFrame(field_, view_, paused() && !ended(), sound_, platform_.box_text());
+  const Veil veil = ended() ? Veil::kNone : pause_.help() ? Veil::kHelp : paused() ? Veil::kPause : Veil::kNone;
+  box_ = DrawFrame(field_, view_, veil, sound_, platform_.box_text());
 }
 
 std::string PageGame::RecordedDocument() const {

@@ -26,7 +26,7 @@ class PageGame {
   PageGame(Playfield start, int css_width, int css_height, double device_pixel_ratio, std::uint64_t now);
 
   // What a key release asks of the page itself.
-  enum class PageAction { kNone, kFullscreen, kSoundNotice };
+  enum class PageAction { kNone, kFullscreen, kSoundNotice, kHelpSeen };
 
   // A key release (Windows key codes, as the page's keyCode gives them; shift 1, ctrl 2, alt 4).
   PageAction KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
@@ -38,6 +38,9 @@ class PageGame {
   std::optional<std::uint64_t> RunDue(std::uint64_t now);
   void Resize(int css_width, int css_height, double device_pixel_ratio);
   void SetHidden(bool hidden, std::uint64_t now);
+  // The help veil up (pausing the game as P does) or put away.
+  void SetHelp(bool shown, std::uint64_t now);
+  bool help() const { return pause_.help(); }
   // The game-over box's keys (Return, Enter, Space, Escape) when pressed; the game has ended.
   void DismissBox();
   // The pointer's primary button pressed or released at x, y (device pixels): a press and a

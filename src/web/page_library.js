@@ -13,9 +13,6 @@ mergeInto(LibraryManager.library, {
   page_mark: function (x, y, width, height, color) {
     Module.page.mark(x, y, width, height, color);
   },
-  page_pause_veil: function (pixels) {
-    Module.page.pauseVeil(pixels);
-  },
   page_rect: function (x, y, width, height, color, alpha) {
     Module.page.rect(x, y, width, height, color, alpha);
   },

@@ -95,12 +95,26 @@ async function openPage() {
   });
   page.on("pageerror", (error) => consoleErrors.push(String(error)));
   await page.goto(url);
-  await waitState(page, "playing");
+  await page.waitForFunction(() => ["help", "playing"].includes(document.body.dataset.state), { polling: 20 });
   return page;
 }
 
 try {
   const page = await openPage();
+
+  await check("the very first visit opens with the help veil, and nothing runs until it is put away", async () => {
+    assert((await page.evaluate(() => document.body.dataset.state)) === "help", "no help veil at the first visit");
+    const corner = (await snapshot(page)).corner;
+    assert(corner.every((v) => v < 90), `no veil over the board: ${corner}`);
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // a tick would come every 200 ms
+    assert((await snapshot(page)).doc.events.length === 0, "the game ran under the help veil");
+    assert(!requested.some((path) => path.endsWith(".wav")), "sounds fetched before any key");
+    await page.keyboard.press("Space");
+    await waitState(page, "playing");
+    await waitDocument(page, (d) => d.events.includes("tick"));
+    assert(!(await snapshot(page)).doc.events.some((e) => e.startsWith("keyup")), "Space reached the game");
+    assert((await page.evaluate(() => localStorage.getItem("squirmaloo.helpSeen"))) === "true", "not kept as seen");
+  });
 
   await check("the first worm and food are drawn where the state has them", async () => {
     const shot = await snapshot(page);
@@ -119,7 +133,6 @@ try {
   });
 
   await check("a real key release turns the worm at the next tick", async () => {
-    assert(!requested.some((path) => path.endsWith(".wav")), "sounds fetched before any key");
     await page.keyboard.press("ArrowLeft");
     await waitDocument(page, (d) => {
       const key = d.events.indexOf("keyup 37 0");
@@ -156,6 +169,19 @@ try {
     await page.keyboard.press("KeyP");
     await waitState(page, "playing");
     assert(!(await snapshot(page)).doc.events.includes("keyup 80 0"), "P reached the game");
+  });
+
+  await check("F1 puts the help veil up, pausing the game, and F1 again puts it away", async () => {
+    await page.keyboard.press("F1");
+    await waitState(page, "help");
+    const before = (await snapshot(page)).doc.events.length;
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    const under = await snapshot(page);
+    assert(under.doc.events.length === before, "the game ran under the help veil");
+    assert(under.corner.every((v) => v < 90), `no veil: ${under.corner}`);
+    await page.keyboard.press("F1");
+    await waitState(page, "playing");
+    assert(!(await snapshot(page)).doc.events.includes("keyup 112 0"), "F1 reached the game");
   });
 
   await check("M mutes, shown in the corner and kept for the next visit, and never reaches the game", async () => {
