@@ -283,8 +283,11 @@ var Module = (function () {
     if (kept("squirmaloo.helpSeen") !== true) game._page_show_help(performance.now());
     const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 191]);  // keys the browser would act on itself
     const boxKeys = new Set([13, 27, 32]);  // Return (keypad Enter too), Escape and Space dismiss the box
+    const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+    const shiftAtPress = new Map();  // of the keys held down
     window.addEventListener("keydown", (event) => {
       sound.start();
+      if (!event.repeat) shiftAtPress.set(event.keyCode, shiftOf(event));
       if (usedKeys.has(event.keyCode)) event.preventDefault();
       // The box's keys count when pressed, so a release left over from the game dismisses nothing.
       if (game._page_state() & STATE_BOX && boxKeys.has(event.keyCode) && !event.repeat) dismissBox();
@@ -292,8 +295,10 @@ var Module = (function () {
     window.addEventListener("keyup", (event) => {
       if (game._page_state() & STATE_BOX) return;
       if (usedKeys.has(event.keyCode)) event.preventDefault();
-      const shift = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
-      const asked = game._page_key_up(event.keyCode, shift, performance.now());
+      const shift = shiftOf(event);
+      const chord = shift | (shiftAtPress.get(event.keyCode) ?? 0);
+      shiftAtPress.delete(event.keyCode);
+      const asked = game._page_key_up(event.keyCode, shift, chord, performance.now());
       // F11 is the browser's own fullscreen, which the page follows as a resize.
       if (asked === ASKED_FULLSCREEN && event.keyCode !== 122) toggleFullscreen();
       if (asked === ASKED_HELP_SEEN) keep("squirmaloo.helpSeen", true);

@@ -50,9 +50,9 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
 
 // Returns what the page itself is asked for: 0 nothing, 1 fullscreen, 2 the sound's notice,
 // 3 the help has been seen (for good).
-EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, double now) {
-  return static_cast<int>(
-      game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift), Clock(now)));
+EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, int chord, double now) {
+  return static_cast<int>(game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift),
+                                      static_cast<std::int16_t>(chord), Clock(now)));
 }
 
 EMSCRIPTEN_KEEPALIVE void page_set_sound(int volume, int muted) { game->SetSound(volume, muted != 0); }

@@ -25,9 +25,10 @@ constexpr double kVoiceGain = (128.0 / 4 - 3) / 128;
 
 }  // namespace
 
-PageGame::PageAction PageGame::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
+PageGame::PageAction PageGame::KeyUp(std::int16_t key_code, std::int16_t shift, std::int16_t chord,
+                                     std::uint64_t now) {
   if (ended()) return PageAction::kNone;
-  const PageComfort comfort = PageComfortOf(key_code, shift);
+  const PageComfort comfort = PageComfortOf(key_code, chord);
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
     if (comfort == PageComfort::kHelp || (comfort == PageComfort::kNone && PutsHelpAway(key_code))) {

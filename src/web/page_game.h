@@ -29,7 +29,9 @@ class PageGame {
   enum class PageAction { kNone, kFullscreen, kSoundNotice, kHelpSeen };
 
   // A key release (Windows key codes, as the page's keyCode gives them; shift 1, ctrl 2, alt 4).
-  PageAction KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
+  // `chord` is `shift` with the modifiers held when the key went down: a ? or Alt+Return whose
+  // modifier is let go first still counts.
+  PageAction KeyUp(std::int16_t key_code, std::int16_t shift, std::int16_t chord, std::uint64_t now);
   // The volume (1 to kVolumeSteps) and mute the page kept from the last visit.
   void SetSound(int volume, bool muted);
   // The moment after a change of the sound is over: its notice goes.

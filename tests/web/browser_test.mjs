@@ -184,6 +184,18 @@ try {
     assert(!(await snapshot(page)).doc.events.includes("keyup 112 0"), "F1 reached the game");
   });
 
+  await check("? puts the help veil up even with its Shift let go first, and Escape puts it away", async () => {
+    await page.keyboard.down("Shift");
+    await page.keyboard.down("Slash");
+    await page.keyboard.up("Shift");
+    await page.keyboard.up("Slash");
+    await waitState(page, "help");
+    await page.keyboard.press("Escape");
+    await waitState(page, "playing");
+    assert(!(await snapshot(page)).doc.events.some((e) => e.startsWith("keyup 191") || e.startsWith("keyup 27")),
+      "? or Escape reached the game");
+  });
+
   await check("M mutes, shown in the corner and kept for the next visit, and never reaches the game", async () => {
     await page.keyboard.press("KeyM");
     const corner = await page.evaluate(() => {
