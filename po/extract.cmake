@@ -1,7 +1,7 @@
 # cmake -DSOURCE=TREE -DOUT=FOLDER -DPOT=FILE -P extract.cmake: every text to translate, from the
-# code (marked Tr and TrLater), the launcher, the metainfo and the manual page's controls, into
-# the template POT. Also run by the test that the template is current, with POT in a scratch
-# folder.
+# code (marked Tr and TrLater), the help's lines, the launcher, the metainfo and the manual page's
+# controls, into the template POT. Also run by the test that the template is current, with POT in
+# a scratch folder.
 cmake_policy(VERSION 3.25)
 file(MAKE_DIRECTORY "${OUT}")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}" "${SOURCE}/src/desktop/*.cpp" "${SOURCE}/src/desktop/*.h")
@@ -19,6 +19,15 @@ execute_process(
   COMMAND xgettext --language=C++ --from-code=UTF-8 --keyword=Tr --keyword=TrLater
     --add-comments=Translators: --sort-by-file --omit-header -o "${OUT}/code.pot" ${marked}
   WORKING_DIRECTORY "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
+# The help's lines are plain data for every front end, all of them to translate; its empty lines
+# are gaps, not texts.
+execute_process(
+  COMMAND xgettext --language=C++ --from-code=UTF-8 --extract-all --omit-header
+    -o "${OUT}/help.pot" src/help/help_text.h
+  WORKING_DIRECTORY "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
+file(READ "${OUT}/help.pot" help)
+string(REGEX REPLACE "#:[^\n]*\nmsgid \"\"\nmsgstr \"\"\n\n?" "" help "${help}")
+file(WRITE "${OUT}/help.pot" "${help}")
 execute_process(
   COMMAND xgettext --language=Desktop --keyword= --keyword=GenericName --keyword=Comment
     --keyword=Keywords --omit-header -o "${OUT}/desktop.pot" data/squirmaloo.desktop.in
@@ -32,7 +41,7 @@ execute_process(COMMAND bash data/man_controls.sh extract data/squirmaloo.6.in
 file(WRITE "${OUT}/man.pot" "${controls}")
 execute_process(
   COMMAND msgcat --use-first --sort-by-file -o "${OUT}/all.pot"
-    "${OUT}/code.pot" "${OUT}/desktop.pot" "${OUT}/metainfo.pot" "${OUT}/man.pot"
+    "${OUT}/code.pot" "${OUT}/help.pot" "${OUT}/desktop.pot" "${OUT}/metainfo.pot" "${OUT}/man.pot"
   COMMAND_ERROR_IS_FATAL ANY)
 # A header of the project's own, without a date, so the template changes only with its texts.
 file(READ "${OUT}/all.pot" texts)

@@ -10,6 +10,7 @@
 
 #include "desktop/drawing/font.h"
 #include "desktop/drawing/veil_words.h"
+#include "help/help_text.h"
 #include "desktop/system/translation.h"
 
 namespace squirmaloo {
@@ -79,6 +80,24 @@ std::vector<char32_t> CodePoints(const std::string& text) {
   return points;
 }
 
+// The help's gaps are empty lines, which gettext alone would answer with the catalogue's header.
+TEST(Translation, KeepsTheEmptyTextEmpty) {
+  UseEnvironment({"de", nullptr, nullptr, nullptr, nullptr});
+  EXPECT_STREQ(Tr(""), "");
+  EXPECT_STRNE(Tr(kHelpTitle), kHelpTitle);
+}
+
+// Every text the veils draw: their words, the help's title, lines and last line.
+std::vector<const char*> DrawnTexts() {
+  std::vector<const char*> texts(kVeilWords.begin(), kVeilWords.end());
+  texts.push_back(kHelpTitle);
+  for (const char* line : kHelpLines) {
+    if (*line != '\0') texts.push_back(line);
+  }
+  texts.push_back(kHelpDismiss);
+  return texts;
+}
+
 TEST(TranslationFont, DrawsEveryCharacterOfEveryVeilWord) {
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
   const std::string path = FindSansSerifFont();
@@ -89,7 +108,7 @@ TEST(TranslationFont, DrawsEveryCharacterOfEveryVeilWord) {
   int checked = 0;
   for (std::string language; std::getline(languages, language, ',');) {
     UseEnvironment({language.c_str(), nullptr, nullptr, nullptr, nullptr});
-    for (const char* word : kVeilWords) {
+    for (const char* word : DrawnTexts()) {
       const std::string drawn = Tr(word);
       EXPECT_STRNE(drawn.c_str(), word) << language << " has no translation of " << word;
       for (char32_t point : CodePoints(drawn)) {
@@ -100,7 +119,7 @@ TEST(TranslationFont, DrawsEveryCharacterOfEveryVeilWord) {
       ++checked;
     }
   }
-  EXPECT_EQ(checked, 3 * static_cast<int>(kVeilWords.size()));
+  EXPECT_EQ(checked, 3 * static_cast<int>(DrawnTexts().size()));
   TTF_CloseFont(font);
   TTF_Quit();
 }

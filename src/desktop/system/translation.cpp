@@ -58,6 +58,10 @@ void UseTranslations(const std::filesystem::path& locale_folder) {
   bind_textdomain_codeset(kDomain, "UTF-8");
 }
 
-const char* Tr(const char* english) { return dgettext(kDomain, english); }
+const char* Tr(const char* english) {
+  // gettext answers the empty text with the catalogue's header; an empty line stays empty.
+  if (*english == '\0') return english;
+  return dgettext(kDomain, english);
+}
 
 }  // namespace squirmaloo

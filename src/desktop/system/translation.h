@@ -14,7 +14,8 @@ void UseTranslations();
 // The same with the folder of the compiled translations given (the tests give the build's).
 void UseTranslations(const std::filesystem::path& locale_folder);
 
-// `english` in the player's language (UTF-8), or `english` itself without a translation.
+// `english` in the player's language (UTF-8), or `english` itself without a translation; the
+// empty text stays empty.
 const char* Tr(const char* english);
 
 // Marks a text for the translators where it is only named, as in a table; Tr translates it when
