@@ -1,7 +1,8 @@
 # The hidden strip: a worm travelling East below the client area (its Top between the client's
 # height and the window's outer Height) and a food right of it are both out of view. Each shows
-# as a half-transparent mark of its colour on the client edge, at its column or row, and the
-# worm's mark follows it along the bottom edge.
+# as a mark in its own hue on the client edge, at its column or row, standing out from the
+# background by at least 3:1 (WCAG's contrast for graphics, reckoned here from the pixels shown),
+# and the worm's mark follows it along the bottom edge.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 GAME_STDIN="$(dirname "$0")/hidden_strip.json"
@@ -20,9 +21,16 @@ span() {
     echo "0 0 0 0"
   fi
 }
-# The colours half over the background (236,233,216).
-WORM_MARK='rgb(245,180,172)'
-FOOD_MARK='rgb(245,116,108)'
+# Worm pink (255,128,128) darkened in its hue to stand out from the background (236,233,216);
+# fresh red stands out as it is.
+WORM_MARK='rgb(203,102,102)'
+FOOD_MARK='rgb(255,0,0)'
+# contrast RGB RGB: the WCAG contrast of two "r,g,b" colours, times 100.
+contrast() {
+  awk -v a="$1" -v b="$2" 'function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+    function lum(s,  p) { split(s, p, ","); return 0.2126 * lin(p[1]) + 0.7152 * lin(p[2]) + 0.0722 * lin(p[3]) }
+    BEGIN { x = lum(a); y = lum(b); if (x < y) { t = x; x = y; y = t }; printf "%d\n", 100 * (x + 0.05) / (y + 0.05) }'
+}
 
 marked() {
   shot "$WORK/now.png"
@@ -38,6 +46,13 @@ wait_until 30 marked || fail "no marks on the edges ($worm_x $worm_len / $food_y
   fail "worm mark $worm_len long, $worm_deep deep"
 [ "$food_y" -ge 65 ] && [ "$food_y" -le 68 ] && [ "$food_len" -ge 16 ] && [ "$food_len" -le 18 ] &&
   [ "$food_deep" -le 5 ] || fail "food mark at row $food_y, $food_len long, $food_deep deep"
+background=$(pixel "$WORK/now.png" 5 5)
+for at in "$(( worm_x + worm_len / 2 )) $(( WIN_H - 2 ))" "$(( WIN_W - 2 )) $(( food_y + food_len / 2 ))"; do
+  # shellcheck disable=SC2086
+  shown=$(pixel "$WORK/now.png" $at)
+  [ "$(contrast "$shown" "$background")" -ge 300 ] ||
+    fail "the mark at $at ($shown) stands out from the background ($background) by less than 3:1"
+done
 first_x=$worm_x
 # The worm heads East, one part a tick: the mark follows.
 followed() { marked && [ "$worm_x" -ge $(( first_x + 26 )) ]; }

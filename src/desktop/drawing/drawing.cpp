@@ -111,8 +111,13 @@ void Drawing::DrawEdgeMark(const Shape& shape, int client_width, int client_heig
     return;
   }
   last_mark_.emplace(*mark, shape.FillColor);
-  SDL_SetRenderDrawColor(renderer_, (shape.FillColor >> 16) & 0xFF, (shape.FillColor >> 8) & 0xFF,
-                         shape.FillColor & 0xFF, 128);
+  // Most marks are of a few colours: the last one's shade is kept.
+  if (!mark_shade_ || mark_shade_->first != shape.FillColor) {
+    const std::uint32_t background = (kBackground.r << 16) | (kBackground.g << 8) | kBackground.b;
+    mark_shade_.emplace(shape.FillColor, MarkColour(shape.FillColor, background));
+  }
+  const std::uint32_t shade = mark_shade_->second;
+  SDL_SetRenderDrawColor(renderer_, (shade >> 16) & 0xFF, (shade >> 8) & 0xFF, shade & 0xFF, 255);
   SDL_RenderFillRectF(renderer_, &*mark);
 }
 

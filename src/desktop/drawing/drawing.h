@@ -3,6 +3,7 @@
 // cheap however many parts there are.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ class Drawing {
   FigureKey last_key_{};
   std::vector<PlacedFigure> frame_;
   std::optional<std::pair<SDL_FRect, Color>> last_mark_;  // the last edge mark of this frame
+  std::optional<std::pair<Color, std::uint32_t>> mark_shade_;  // a fill and its mark's colour
   Overdraw overdraw_;
   struct LabelTexture {
     std::string caption;
