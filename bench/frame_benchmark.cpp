@@ -1,9 +1,11 @@
 // One frame of the game's drawing in its real window (software renderer) with 32768 visible parts:
 // piled on one spot, strewn over the client area, a worm coiled in rows over it (many parts at
-// each place, not one after another), and all outside the client area. Needs an X server:
+// each place, not one after another), all outside the client area, and strewn with every part a
+// head (32768 worms), its eyes drawn towards each of the four headings in turn. Needs an X server:
 // bench/frame starts one.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,7 +22,7 @@ namespace {
 
 constexpr int kParts = 32768;
 
-enum class Layout { OneSpot, Strewn, Coiled, Outside };
+enum class Layout { OneSpot, Strewn, Coiled, Outside, StrewnHeads };
 
 Playfield Frame(Layout layout) {
   Playfield field = StartUp();
@@ -39,6 +41,7 @@ Playfield Frame(Layout layout) {
         part.Top = 3000;
         break;
       case Layout::Strewn:
+      case Layout::StrewnHeads:
         part.Left = std::uniform_real_distribution<float>(0, kClientWidth - width)(rng);
         part.Top = std::uniform_real_distribution<float>(0, kClientHeight - width)(rng);
         break;
@@ -53,6 +56,15 @@ Playfield Frame(Layout layout) {
     }
   }
   field.Parts.Caption = NumberText(kParts - 1);
+  if (layout == Layout::StrewnHeads) {
+    const char* headings[] = {"North", "East", "South", "West"};
+    field.WormHead.resize(kParts);
+    for (int i = 0; i < kParts; ++i) {
+      field.WormHead[i] = static_cast<std::int16_t>(i);
+      field.PartDir[i] = headings[i % 4];
+    }
+    field.Worms.Caption = NumberText(kParts - 1);
+  }
   return field;
 }
 
@@ -96,6 +108,10 @@ BENCHMARK_CAPTURE(DrawFrame, Coiled, Layout::Coiled)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 BENCHMARK_CAPTURE(DrawFrame, Outside, Layout::Outside)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK_CAPTURE(DrawFrame, StrewnHeads, Layout::StrewnHeads)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);

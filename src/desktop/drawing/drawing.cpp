@@ -58,8 +58,9 @@ Drawing::~Drawing() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
-const Drawing::CachedFigure* Drawing::FigureTexture(const Shape& shape, int width, int height) {
-  const FigureKey key{shape.figure, width, height, shape.FillColor, shape.BorderColor};
+const Drawing::CachedFigure* Drawing::FigureTexture(const Shape& shape, int width, int height,
+                                                    Gaze gaze) {
+  const FigureKey key{shape.figure, width, height, shape.FillColor, shape.BorderColor, gaze};
   if (last_figure_ != nullptr && key == last_key_) return last_figure_;
   const auto found = figures_.find(key);
   if (found != figures_.end()) {
@@ -69,7 +70,7 @@ const Drawing::CachedFigure* Drawing::FigureTexture(const Shape& shape, int widt
   }
 
   SDL_Surface* figure =
-      DrawFigure(shape.figure, width, height, shape.FillColor, shape.BorderColor, line_);
+      DrawFigure(shape.figure, width, height, shape.FillColor, shape.BorderColor, line_, gaze);
   if (figure == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, figure);
   FigureRows rows = RowsOf(figure);
@@ -82,7 +83,7 @@ const Drawing::CachedFigure* Drawing::FigureTexture(const Shape& shape, int widt
   return last_figure_;
 }
 
-void Drawing::PlaceShape(const Shape& shape, int client_width, int client_height) {
+void Drawing::PlaceShape(const Shape& shape, int client_width, int client_height, Gaze gaze) {
   if (!shape.Visible) return;
   // Parts and food may lie anywhere, far outside the window included: cull in twips before the
   // pixel edges, which would not fit an int there.
@@ -94,7 +95,7 @@ void Drawing::PlaceShape(const Shape& shape, int client_width, int client_height
   if (!(shape.Width <= 4096 * tpp && shape.Height <= 4096 * tpp)) return;
   const PixelRect box = ToPixels(scale_, shape.Left, shape.Top, shape.Width, shape.Height);
   if (box.w < 1 || box.h < 1 || box.w > 4096 || box.h > 4096) return;
-  const CachedFigure* figure = FigureTexture(shape, box.w, box.h);
+  const CachedFigure* figure = FigureTexture(shape, box.w, box.h, gaze);
   if (figure == nullptr) return;
   frame_.push_back(PlacedFigure{figure->texture, &figure->rows, SDL_Rect{box.x, box.y, box.w, box.h}, {}});
 }
@@ -148,7 +149,17 @@ void Drawing::Draw(const Playfield& field) {
   SDL_RenderClear(renderer_);
   frame_.clear();
   for (const Shape& food : field.Food) PlaceShape(food, client_width, client_height);
-  for (const Shape& part : field.Worm) PlaceShape(part, client_width, client_height);
+  // Every head (as WormHead names them) looks the way it heads.
+  gazes_.assign(field.Worm.size(), Gaze::kNone);
+  for (const std::int16_t head : field.WormHead) {
+    if (head >= 0 && static_cast<std::size_t>(head) < gazes_.size() &&
+        static_cast<std::size_t>(head) < field.PartDir.size()) {
+      gazes_[head] = GazeOf(field.PartDir[head]);
+    }
+  }
+  for (std::size_t i = 0; i < field.Worm.size(); ++i) {
+    PlaceShape(field.Worm[i], client_width, client_height, gazes_[i]);
+  }
   // Only what shows of each figure is copied.
   overdraw_.FindShown(frame_, client_width, client_height);
   for (const PlacedFigure& figure : frame_) {

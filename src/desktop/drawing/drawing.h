@@ -15,6 +15,7 @@
 #include <SDL_ttf.h>
 
 #include "desktop/box/box_view.h"
+#include "desktop/drawing/figure.h"
 #include "desktop/drawing/help_veil.h"
 #include "desktop/drawing/overdraw.h"
 #include "desktop/drawing/pause_overlay.h"
@@ -46,14 +47,14 @@ class Drawing {
   void SetSoundMark(const SoundMark& mark) { sound_mark_ = mark; }
 
  private:
-  using FigureKey = std::tuple<Figure, int, int, Color, Color>;
+  using FigureKey = std::tuple<Figure, int, int, Color, Color, Gaze>;
   struct CachedFigure {
     SDL_Texture* texture = nullptr;
     FigureRows rows;
   };
-  const CachedFigure* FigureTexture(const Shape& shape, int width, int height);
+  const CachedFigure* FigureTexture(const Shape& shape, int width, int height, Gaze gaze);
   // Adds the shape to the frame's figures when any of it lies in the client area.
-  void PlaceShape(const Shape& shape, int client_width, int client_height);
+  void PlaceShape(const Shape& shape, int client_width, int client_height, Gaze gaze = Gaze::kNone);
   void DrawEdgeMark(const Shape& shape, int client_width, int client_height);
   void DrawLabel(const Label& label, int slot);
 
@@ -65,6 +66,7 @@ class Drawing {
   const CachedFigure* last_figure_ = nullptr;  // parts are mostly alike: the last one looked up
   FigureKey last_key_{};
   std::vector<PlacedFigure> frame_;
+  std::vector<Gaze> gazes_;  // of this frame's parts: each head's, none for the rest
   std::optional<std::pair<SDL_FRect, Color>> last_mark_;  // the last edge mark of this frame
   std::optional<std::pair<Color, std::uint32_t>> mark_shade_;  // a fill and its mark's colour
   Overdraw overdraw_;

@@ -4,6 +4,9 @@
 #include <SDL2_rotozoom.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "motion/headings.h"
 
 namespace squirmaloo {
 
@@ -35,10 +38,36 @@ void Paint(SDL_Renderer* pen, Figure figure, int width, int height, int line, Co
   }
 }
 
+// Two round eyes as the icon has them: a ninth of the figure across each, their centres 28 % and
+// 72 % of the way across the heading and three eighths of the way back from the edge ahead.
+void PaintEyes(SDL_Renderer* pen, int width, int height, Gaze gaze, Color colour) {
+  const bool upright = gaze == Gaze::kNorth || gaze == Gaze::kSouth;
+  const double across = upright ? width : height;
+  const double along = upright ? height : width;
+  const double back = 0.375 * along;
+  const double behind = gaze == Gaze::kNorth || gaze == Gaze::kWest ? back : along - back;
+  const auto radius = static_cast<Sint16>(std::max(1L, std::lround(0.11 * std::min(width, height))));
+  for (const double side : {0.28, 0.72}) {
+    const double x = upright ? side * across : behind;
+    const double y = upright ? behind : side * across;
+    filledCircleRGBA(pen, static_cast<Sint16>(std::lround(x - 0.5)),
+                     static_cast<Sint16>(std::lround(y - 0.5)), radius, Red(colour), Green(colour),
+                     Blue(colour), 255);
+  }
+}
+
 }  // namespace
 
+Gaze GazeOf(std::string_view heading) {
+  if (heading == kNorth) return Gaze::kNorth;
+  if (heading == kEast) return Gaze::kEast;
+  if (heading == kSouth) return Gaze::kSouth;
+  if (heading == kWest) return Gaze::kWest;
+  return Gaze::kNone;
+}
+
 SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline,
-                        int line) {
+                        int line, Gaze gaze) {
   const int scale = std::max(width, height) <= kLargestSupersampled ? kSupersample : 1;
   SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, width * scale, height * scale, 32,
                                                     SDL_PIXELFORMAT_RGBA32);
@@ -52,6 +81,7 @@ SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color 
   SDL_RenderClear(pen);
   Paint(pen, figure, width * scale, height * scale, line * scale, outline, 0);
   Paint(pen, figure, width * scale, height * scale, line * scale, fill, line * scale);
+  if (gaze != Gaze::kNone) PaintEyes(pen, width * scale, height * scale, gaze, outline);
   SDL_RenderPresent(pen);
   SDL_DestroyRenderer(pen);
   if (scale == 1) return big;
