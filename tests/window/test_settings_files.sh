@@ -2,7 +2,8 @@
 # folder, and one without read permission when not run as root) each start the game as usual,
 # without a word, and the next change (M) writes a regular file afresh; what is no regular file
 # is left alone, and that is one line on stderr. A settings folder that cannot be made is one
-# line on stderr, once, however many changes follow, and the game plays on.
+# line on stderr, once, however many changes follow, and the game plays on. A kept window size
+# larger than the screen opens no larger than it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -42,6 +43,18 @@ make_folder() { mkdir "$1"; }
 make_unreadable() { echo "volume = 3" > "$1"; chmod 000 "$1"; }
 for kind in garbled huge fifo folder; do plays_normally "$kind"; done
 [ "$(id -u)" = 0 ] || plays_normally unreadable
+
+# A kept size larger than the screen: the window opens no larger than the screen, and plays.
+export XDG_CONFIG_HOME="$WORK/config-large"
+mkdir -p "$XDG_CONFIG_HOME/squirmaloo"
+printf 'help_seen = true\nwindow = 16384x16384\n' > "$XDG_CONFIG_HOME/squirmaloo/settings.ini"
+start_game
+find_window
+geometry
+[ "$WIN_W" -le "$SCREEN_W" ] && [ "$WIN_H" -le "$SCREEN_H" ] && [ "$WIN_W" -gt 548 ] ||
+  fail "a kept 16384x16384 opened at ${WIN_W}x${WIN_H} on a ${SCREEN_W}x${SCREEN_H} screen"
+"$X_CLOSE" "$WID"
+wait_for_exit 10
 
 # A file where the settings' folder should be: M twice, - and + are four changes, one line.
 export XDG_CONFIG_HOME="$WORK/not-a-folder"
