@@ -44,6 +44,21 @@ make_unreadable() { echo "volume = 3" > "$1"; chmod 000 "$1"; }
 for kind in garbled huge fifo folder; do plays_normally "$kind"; done
 [ "$(id -u)" = 0 ] || plays_normally unreadable
 
+# --no-settings: an empty folder is no first start (no help veil, the game plays at once), and
+# nothing is written there, whatever changes.
+export XDG_CONFIG_HOME="$WORK/config-none"
+mkdir -p "$XDG_CONFIG_HOME"
+start_game "$GAME" --no-settings
+find_window
+[ "$(pixel "$WORK/drawn.png" 5 5)" = "236,233,216" ] || fail "--no-settings: a veil is shown"
+read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
+wait_until 10 moved || fail "--no-settings: the worm did not move"
+xdotool key m minus
+sleep 0.5
+"$X_CLOSE" "$WID"
+wait_for_exit 10
+[ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "--no-settings wrote $(ls -AR "$XDG_CONFIG_HOME")"
+
 # A kept size larger than the screen: the window opens no larger than the screen, and plays.
 export XDG_CONFIG_HOME="$WORK/config-large"
 mkdir -p "$XDG_CONFIG_HOME/squirmaloo"
