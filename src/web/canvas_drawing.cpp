@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string_view>
 #include <vector>
 
+#include "motion/headings.h"
 #include "web/edge_mark.h"
 #include "web/figure_cull.h"
 #include "web/page_box.h"
@@ -25,7 +27,16 @@ int Edge(double twips, double twips_per_pixel) {
   return static_cast<int>(std::floor(twips / twips_per_pixel + 0.5));
 }
 
-void PlaceShape(const Shape& shape, const CanvasView& view, std::vector<PlacedFigure>& placed) {
+// Where a head's eyes look, from its heading: none for a heading none of the four.
+int GazeOf(std::string_view heading) {
+  if (heading == kNorth) return 1;
+  if (heading == kEast) return 2;
+  if (heading == kSouth) return 3;
+  if (heading == kWest) return 4;
+  return 0;
+}
+
+void PlaceShape(const Shape& shape, const CanvasView& view, std::vector<PlacedFigure>& placed, int gaze = 0) {
   if (!shape.Visible) return;
   // Shapes may lie anywhere, far away included: culled in twips before pixel edges are formed.
   const double tpp = view.TwipsPerPixel();
@@ -39,7 +50,7 @@ void PlaceShape(const Shape& shape, const CanvasView& view, std::vector<PlacedFi
   const int w = Edge(double{shape.Left} + shape.Width, tpp) - x;
   const int h = Edge(double{shape.Top} + shape.Height, tpp) - y;
   if (w < 1 || h < 1 || w > 4096 || h > 4096) return;
-  placed.push_back({x, y, w, h, shape.figure == Figure::Oval, shape.FillColor, shape.BorderColor});
+  placed.push_back({x, y, w, h, shape.figure == Figure::Oval, shape.FillColor, shape.BorderColor, gaze});
 }
 
 void DrawMark(const Shape& shape, const CanvasView& view, std::optional<MarkRect>& last,
@@ -58,7 +69,7 @@ void DrawMark(const Shape& shape, const CanvasView& view, std::optional<MarkRect
   }
   last = mark;
   last_color = shape.FillColor;
-  page_mark(mark->x, mark->y, mark->w, mark->h, static_cast<int>(shape.FillColor));
+  page_rect(mark->x, mark->y, mark->w, mark->h, static_cast<int>(MarkColour(shape.FillColor, kBackground)), 255);
 }
 
 void DrawLabel(const Label& label, const CanvasView& view) {
@@ -75,12 +86,18 @@ std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& vie
   const int line = std::max(1, static_cast<int>(std::lround(view.device_pixel_ratio)));
   std::vector<PlacedFigure> placed;
   for (const Shape& food : field.Food) PlaceShape(food, view, placed);
-  for (const Shape& part : field.Worm) PlaceShape(part, view, placed);
+  // Every head (as WormHead names them) looks the way it heads.
+  std::vector<int> gazes(field.Worm.size(), 0);
+  for (const std::int16_t head : field.WormHead) {
+    const auto h = static_cast<std::size_t>(head);
+    if (head >= 0 && h < gazes.size() && h < field.PartDir.size()) gazes[h] = GazeOf(field.PartDir[h]);
+  }
+  for (std::size_t i = 0; i < field.Worm.size(); ++i) PlaceShape(field.Worm[i], view, placed, gazes[i]);
   const std::vector<bool> draw = FiguresToDraw(placed, view.width, view.height, line);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!draw[i]) continue;
     const PlacedFigure& f = placed[i];
-    page_figure(f.oval, f.x, f.y, f.w, f.h, static_cast<int>(f.fill), static_cast<int>(f.border), line);
+    page_figure(f.oval, f.x, f.y, f.w, f.h, static_cast<int>(f.fill), static_cast<int>(f.border), line, f.gaze);
   }
   DrawLabel(field.Foodnum, view);
   DrawLabel(field.Worms, view);

@@ -1,6 +1,7 @@
 #include "web/edge_mark.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace squirmaloo {
 
@@ -25,7 +26,39 @@ Span MarkSpan(float start, float length, float extent, float depth) {
   return {end <= 0 ? 0.0f : std::max(extent - depth, 0.0f), depth, false};
 }
 
+// WCAG's relative luminance of 0xRRGGBB.
+double Luminance(std::uint32_t rgb) {
+  const auto linear = [](std::uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+// Each channel times sixty_fourths / 64, rounded.
+std::uint32_t Scaled(std::uint32_t rgb, int sixty_fourths) {
+  const auto channel = [&](int shift) {
+    return ((((rgb >> shift) & 0xFF) * static_cast<std::uint32_t>(sixty_fourths) + 32) / 64) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
 }  // namespace
+
+double Contrast(std::uint32_t a, std::uint32_t b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t MarkColour(std::uint32_t fill, std::uint32_t background) {
+  fill &= 0xFFFFFF;
+  for (int k = 64; k > 0; --k) {
+    const std::uint32_t shade = Scaled(fill, k);
+    if (Contrast(shade, background) >= kMarkContrast) return shade;
+  }
+  return 0;  // black, which no light background fails
+}
 
 std::optional<MarkRect> EdgeMarkFor(const MarkRect& place, int width, int height, float depth) {
   if (!(place.w > 0 && place.h > 0)) return std::nullopt;

@@ -50,7 +50,7 @@ struct PlaceKey {
   PlacedFigure f;
   bool operator==(const PlaceKey& o) const {
     return f.x == o.f.x && f.y == o.f.y && f.w == o.f.w && f.h == o.f.h && f.oval == o.f.oval &&
-           f.fill == o.f.fill && f.border == o.f.border;
+           f.fill == o.f.fill && f.border == o.f.border && f.gaze == o.f.gaze;
   }
 };
 
@@ -59,7 +59,7 @@ struct PlaceHash {
     std::uint64_t h = static_cast<std::uint32_t>(k.f.x) * 0x9E3779B97F4A7C15ull;
     for (std::uint64_t v : {std::uint64_t(std::uint32_t(k.f.y)), std::uint64_t(std::uint32_t(k.f.w)),
                             std::uint64_t(std::uint32_t(k.f.h)), std::uint64_t(k.f.fill),
-                            std::uint64_t(k.f.border), std::uint64_t(k.f.oval)}) {
+                            std::uint64_t(k.f.border), std::uint64_t(k.f.oval), std::uint64_t(k.f.gaze)}) {
       h = (h ^ v) * 0x100000001B3ull;
     }
     return static_cast<std::size_t>(h ^ (h >> 29));

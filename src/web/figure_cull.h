@@ -17,6 +17,7 @@ struct PlacedFigure {
   bool oval = false;
   std::uint32_t fill = 0;
   std::uint32_t border = 0;
+  int gaze = 0;  // a head's eyes: 0 none, 1 North, 2 East, 3 South, 4 West
 };
 
 // For figures given in drawing order on a canvas of width x height pixels, whether each is to

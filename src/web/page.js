@@ -68,7 +68,24 @@ var Module = (function () {
   }
 
   // The outline is the figure in the line colour; the fill is the same figure `line` inside it.
-  function drawFigure(oval, width, height, fill, border, line) {
+  // Two round eyes as the icon has them: a ninth of the figure across each, their centres 28 %
+  // and 72 % of the way across the heading and three eighths of the way back from the edge ahead.
+  function paintEyes(pen, width, height, gaze, colour) {
+    const upright = gaze === 1 || gaze === 3;
+    const across = upright ? width : height;
+    const along = upright ? height : width;
+    const back = 0.375 * along;
+    const behind = gaze === 1 || gaze === 4 ? back : along - back;
+    const radius = Math.max(0.25, Math.round(0.44 * Math.min(width, height)) / 4);
+    pen.fillStyle = css(colour);
+    for (const side of [0.28, 0.72]) {
+      pen.beginPath();
+      pen.arc(upright ? side * across : behind, upright ? behind : side * across, radius, 0, 2 * Math.PI);
+      pen.fill();
+    }
+  }
+
+  function drawFigure(oval, width, height, fill, border, line, gaze) {
     const picture = document.createElement("canvas");
     picture.width = width;
     picture.height = height;
@@ -88,6 +105,7 @@ var Module = (function () {
     };
     paint(border, 0);
     paint(fill, line);
+    if (gaze) paintEyes(pen, width, height, gaze, border);
     return picture;
   }
 
@@ -106,11 +124,11 @@ var Module = (function () {
         requestAnimationFrame(() => performance.mark("squirmaloo-first-frame"));
       }
     },
-    figure(oval, x, y, width, height, fill, border, line) {
-      const key = `${oval} ${width} ${height} ${fill} ${border} ${line}`;
+    figure(oval, x, y, width, height, fill, border, line, gaze) {
+      const key = `${oval} ${width} ${height} ${fill} ${border} ${line} ${gaze}`;
       let picture = figures.get(key);
       if (!picture) {
-        picture = drawFigure(oval, width, height, fill, border, line);
+        picture = drawFigure(oval, width, height, fill, border, line, gaze);
         figures.set(key, picture);
       }
       context.drawImage(picture, x, y);
@@ -154,10 +172,6 @@ var Module = (function () {
     },
     boxButton(x, y, w, h) {
       okButton = { x, y, w, h };
-    },
-    mark(x, y, width, height, color) {
-      setFill(color, 128);
-      context.fillRect(x, y, width, height);
     },
     playSound(name) {
       sound.play(name);

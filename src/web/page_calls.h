@@ -6,11 +6,11 @@
 extern "C" {
 
 void page_clear(int width, int height, int color);
-// An oval (`oval` 1) or rounded square, filled with `fill` inside an outline `line` pixels wide.
-void page_figure(int oval, int x, int y, int width, int height, int fill, int border, int line);
+// An oval (`oval` 1) or rounded square, filled with `fill` inside an outline `line` pixels wide;
+// a head's two eyes in the outline's colour when `gaze` says where they look (1 North, 2 East,
+// 3 South, 4 West).
+void page_figure(int oval, int x, int y, int width, int height, int fill, int border, int line, int gaze);
 void page_text(const char* text, int x, int y, double pixels, int color);
-// A half-transparent rectangle.
-void page_mark(double x, double y, double width, double height, int color);
 // A rectangle and a convex quadrilateral at `alpha` of 255.
 void page_rect(double x, double y, double width, double height, int color, int alpha);
 void page_quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,

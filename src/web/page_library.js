@@ -4,14 +4,11 @@ mergeInto(LibraryManager.library, {
   page_clear: function (width, height, color) {
     Module.page.clear(width, height, color);
   },
-  page_figure: function (oval, x, y, width, height, fill, border, line) {
-    Module.page.figure(oval, x, y, width, height, fill, border, line);
+  page_figure: function (oval, x, y, width, height, fill, border, line, gaze) {
+    Module.page.figure(oval, x, y, width, height, fill, border, line, gaze);
   },
   page_text: function (text, x, y, pixels, color) {
     Module.page.text(UTF8ToString(text), x, y, pixels, color);
-  },
-  page_mark: function (x, y, width, height, color) {
-    Module.page.mark(x, y, width, height, color);
   },
   page_rect: function (x, y, width, height, color, alpha) {
     Module.page.rect(x, y, width, height, color, alpha);

@@ -25,6 +25,19 @@ const BACKGROUND = [236, 233, 216];
 const colourOf = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
 const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
 
+// WCAG's contrast of two colours given as [r, g, b].
+function Contrast(a, b) {
+  const luminance = (rgb) => {
+    const [r, g, bl] = rgb.map((v) => {
+      const c = v / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [la, lb] = [luminance(a), luminance(b)];
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
 const scratch = mkdtempSync(join(tmpdir(), "squirmaloo-browser-"));
 const failures = [];
 const consoleErrors = [];
@@ -122,6 +135,23 @@ try {
     for (const pixel of shot.parts) assert(same(pixel, PINK), `part centre is ${pixel}`);
     for (const food of shot.food) assert(same(food.pixel, colourOf(food.colour)), `food centre is ${food.pixel}, not ${food.colour}`);
     assert(same(shot.corner, BACKGROUND), `background is ${shot.corner}`);
+  });
+
+  await check("the head has two eyes looking the way it heads", async () => {
+    // Heading West: the eyes lie three eighths in from the left edge, at 28 % and 72 % down.
+    const eyes = await page.evaluate(() => {
+      const doc = JSON.parse(window.squirmaloo.recordedDocument());
+      const state = doc.expect.state;
+      const head = state.Worm[state.WormHead[0]];
+      const pen = document.getElementById("game").getContext("2d");
+      const pixel = (x, y) => Array.from(pen.getImageData(Math.floor(x), Math.floor(y), 1, 1).data.slice(0, 3));
+      const [x, y, size] = [head.Left / 15, head.Top / 15, head.Width / 15];
+      return { heading: state.PartDir[state.WormHead[0]], eye: pixel(x + 0.375 * size, y + 0.28 * size),
+               other: pixel(x + 0.375 * size, y + 0.72 * size), none: pixel(x + 0.625 * size, y + 0.28 * size) };
+    });
+    assert(eyes.heading === "West", `heading ${eyes.heading}`);
+    assert(same(eyes.eye, [0, 0, 0]) && same(eyes.other, [0, 0, 0]), `eyes are ${eyes.eye} and ${eyes.other}`);
+    assert(same(eyes.none, PINK), `behind the eyes is ${eyes.none}`);
   });
 
   await check("eating the first food grows the worm", async () => {
@@ -261,7 +291,7 @@ try {
     assert(JSON.parse(text).events.includes("keyup 37 0"), "the release is not in the record");
   });
 
-  await check("a part in the hidden strip shows as a half-transparent mark on the edge", async () => {
+  await check("a part in the hidden strip shows as a mark in its own hue on the edge", async () => {
     // Just past the right edge of the client area, within the window's frame; read at once,
     // before its first step brings it into view.
     const mark = await page.evaluate(() => {
@@ -273,9 +303,12 @@ try {
       return { edge: pixel(canvas.width - 2, row), inside: pixel(canvas.width - 6, row) };
     });
     assert(mark, "the scene was refused");
-    // Pink at half strength over the background.
-    const expected = PINK.map((v, i) => Math.round((v * 128 + BACKGROUND[i] * 127) / 255));
-    assert(mark.edge.every((v, i) => Math.abs(v - expected[i]) <= 2), `edge is ${mark.edge}, not ${expected}`);
+    // In the part's own hue, dark enough to stand out from the background by WCAG's 3:1, and
+    // no darker than needed.
+    const contrast = Contrast(mark.edge, BACKGROUND);
+    assert(contrast >= 3 && contrast < 3.3, `the mark ${mark.edge} stands out by ${contrast.toFixed(2)}`);
+    const hue = PINK.map((v) => v / 255);
+    assert(mark.edge.every((v, i) => Math.abs(v - hue[i] * mark.edge[0]) <= 2), `the mark ${mark.edge} is not pink's hue`);
     assert(same(mark.inside, BACKGROUND), `beside the mark is ${mark.inside}`);
   });
 
