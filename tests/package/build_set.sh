@@ -66,8 +66,9 @@ for flag in $flags; do
     fail "the Release build lacks $flag"
 done
 
-# A scratch prefix holding other programs' files and an empty folder, as a home's .local does.
-prefix=$work/home/.local
+# A scratch prefix holding other programs' files and an empty folder, as a home's .local does,
+# in a folder whose name has a space and pattern characters in it.
+prefix="$work/home/a c++ player/.local"
 mkdir -p "$prefix/bin" "$prefix/share/applications" "$prefix/share/icons/hicolor"
 echo other > "$prefix/bin/other-game"
 echo other > "$prefix/share/applications/other.desktop"
