@@ -99,50 +99,6 @@ shot() {
   convert "$WORK/root.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
 }
 
-# frozen_shot FILE: like shot, but leaves the game stopped, from the moment FROZEN_AT.
-frozen_shot() {
-  kill -STOP "$GAME_PID"
-  FROZEN_AT=$(date +%s%N)
-  geometry
-  import -window root "$WORK/root.png"
-  convert "$WORK/root.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
-}
-
-# paused_while_hidden HIDE SHOW: with a worm heading West, hides the game's window by the command
-# HIDE for 1.5 s (seven ticks' time), shows it again by SHOW, and fails unless the worm moved on
-# only for the time the window was shown; SHOWN_X is then the worm's x. The game is stopped while
-# the window is hidden and while it is shown again, so it takes in each change before any tick,
-# and the time it then runs until the shot after showing is measured: it allows that many ticks,
-# one more for a tick due at once on resuming, and one for a frame drawn but not yet on screen
-# when the window was hidden. A game that played on unseen would have made seven steps more.
-paused_while_hidden() {
-  local before restored ran allowed
-  frozen_shot "$WORK/before.png"
-  read -r _ _ before _ <<< "$(pink_box "$WORK/before.png")"
-  eval "$1"
-  kill -CONT "$GAME_PID"
-  sleep 1.5
-  kill -STOP "$GAME_PID"
-  eval "$2"
-  restored=$(date +%s%N)
-  kill -CONT "$GAME_PID"
-  # The first shot showing the game drawn and playing, taken with the game stopped.
-  shown_playing() {
-    frozen_shot "$WORK/after.png"
-    [ "$(pixel "$WORK/after.png" 5 5)" = "236,233,216" ] && [ "$(pink_pixels "$WORK/after.png")" -gt 0 ] &&
-      return 0
-    kill -CONT "$GAME_PID"
-    return 1
-  }
-  wait_until 10 shown_playing || fail "shown again, the window shows the game paused or not at all"
-  read -r _ _ SHOWN_X _ <<< "$(pink_box "$WORK/after.png")"
-  kill -CONT "$GAME_PID"
-  ran=$(( (FROZEN_AT - restored) / 1000000 ))
-  allowed=$(( ran / 200 + 2 ))
-  [ "$SHOWN_X" -le "$before" ] && [ $(( (before - SHOWN_X) / 27 )) -le "$allowed" ] ||
-    fail "the game ran on while hidden ($before -> $SHOWN_X in ${ran} ms shown)"
-}
-
 # same_as A B: the two pictures are the same to the pixel. differing A B: how many pixels differ.
 same_as() { [ "$(differing "$1" "$2")" = 0 ]; }
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1; }

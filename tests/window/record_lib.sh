@@ -45,3 +45,28 @@ random_releases() {
     sleep "0.$(( RANDOM % 3 ))$(( RANDOM % 10 ))"
   done
 }
+
+# ticks_steady FILE: no tick reaches the record for longer than its save interval, so none ran
+# since it was last written (a game that runs writes its ticks every second).
+ticks_steady() {
+  local before
+  before=$(recorded_count "$1" tick)
+  sleep 1.5
+  [ "$(recorded_count "$1" tick)" = "$before" ]
+}
+
+# paused_while_hidden HIDE SHOW: hides the game's window by the command HIDE and fails unless its
+# record ($RECORD) holds no tick run while hidden (1.5 s, seven ticks' time), then shows it by
+# SHOW and fails unless it ticks again. Wherever the worm is, shown or wrapped out of view.
+paused_while_hidden() {
+  local hidden_at
+  eval "$1"
+  wait_until 10 ticks_steady "$RECORD" || fail "the game ticked on while hidden"
+  hidden_at=$(recorded_count "$RECORD" tick)
+  sleep 1.5
+  [ "$(recorded_count "$RECORD" tick)" = "$hidden_at" ] ||
+    fail "the game ran on while hidden ($hidden_at -> $(recorded_count "$RECORD" tick) ticks)"
+  eval "$2"
+  ticked_since() { [ "$(recorded_count "$RECORD" tick)" -gt "$hidden_at" ]; }
+  wait_until 10 ticked_since || fail "the game did not move on after restoring"
+}

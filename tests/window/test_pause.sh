@@ -12,9 +12,7 @@ find_game_window
 
 ticks() { recorded_count "$RECORD" tick; }
 keyups() { jq '[.events[] | select(startswith("keyup"))] | length' "$RECORD"; }
-# steady: no tick reaches the record for longer than its save interval, so none ran since it
-# was last written (a game that runs writes ticks every second).
-steady() { local before; before=$(ticks); sleep 1.5; [ "$(ticks)" = "$before" ]; }
+steady() { ticks_steady "$RECORD"; }
 # moved_on COUNT: a tick has run since the record held COUNT.
 moved_on() { [ "$(ticks)" -gt "$1" ]; }
 shows_paused() { shot "$WORK/paused.png"; veiled "$WORK/paused.png"; }
@@ -41,13 +39,7 @@ for key in p Pause; do
 done
 
 # Unmapped (what minimising does with no window manager): paused until mapped again.
-xdotool windowunmap --sync "$WID"
-wait_until 10 steady || fail "the game ticked on while hidden"
-hidden_at=$(ticks)
-sleep 1.5  # seven ticks' time
-[ "$(ticks)" = "$hidden_at" ] || fail "the game ran on while hidden ($hidden_at -> $(ticks) ticks)"
-xdotool windowmap --sync "$WID"
-wait_until 10 moved_on "$hidden_at" || fail "the game did not move on after restoring"
+paused_while_hidden 'xdotool windowunmap --sync "$WID"' 'xdotool windowmap --sync "$WID"'
 wait_until 10 shows_play || fail "shown again, the window shows the game paused or not at all"
 
 closed_and_replayed "$RECORD"

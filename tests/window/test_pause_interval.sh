@@ -13,8 +13,7 @@ start_game "$SCENE" --record "$RECORD"
 find_game_window
 
 ticks() { recorded_count "$RECORD" tick; }
-# steady: no tick reaches the record for longer than its save interval.
-steady() { local before; before=$(ticks); sleep 1.5; [ "$(ticks)" = "$before" ]; }
+steady() { ticks_steady "$RECORD"; }
 veiled() { shot "$WORK/v.png"; [ "$(pixel "$WORK/v.png" 5 5)" != "236,233,216" ]; }
 
 xdotool key p
