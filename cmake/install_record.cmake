@@ -7,6 +7,12 @@
 # recorded: its files are the package's, and the record of this build's last real install stays.
 cmake_policy(VERSION 3.25)
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  # CMake writes its own list of the files installed right after the last step, named for the
+  # component installed: a staged install's goes to install_manifest_staged.txt, so that
+  # install_manifest.txt too stays the list of this build's last real install.
+  if(PHASE STREQUAL "end" AND NOT CMAKE_INSTALL_COMPONENT)
+    set(CMAKE_INSTALL_COMPONENT staged)
+  endif()
   return()
 endif()
 

@@ -84,6 +84,8 @@ mkdir -p "$deb_dir"
 (cd "$build" && in_view cpack -G DEB -B "$deb_dir") > "$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack with the build set only"; }
 grep -qx "prefix $prefix" "$build/install-record.txt" || fail "cpack replaced the install's record"
+grep -qxF "$prefix/bin/squirmaloo" "$build/install_manifest.txt" ||
+  fail "cpack replaced CMake's list of the install's files: $(head -n 3 "$build/install_manifest.txt")"
 
 # A file changed since the install: nothing is removed, and the file is named.
 entry=$prefix/share/applications/squirmaloo.desktop
