@@ -104,9 +104,12 @@ class GameLoop {
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
     recorder_.Finish(field_, platform_.ended());
-    Settings kept = settings_.settings();
-    kept.window = plain_size_;
-    settings_.Change(kept);
+    // A window fullscreen or maximised all along leaves the size kept before as it was.
+    if (plain_size_) {
+      Settings kept = settings_.settings();
+      kept.window = plain_size_;
+      settings_.Change(kept);
+    }
   }
 
  private:
