@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "desktop/box/text_texture.h"
-
 namespace squirmaloo {
 
 namespace {
@@ -22,15 +20,8 @@ BoxView::BoxView(SDL_Renderer* renderer, const std::string& font_path, double fa
     : renderer_(renderer), font_path_(font_path), factor_(factor) {}
 
 BoxView::~BoxView() {
-  for (Text& line : lines_) {
-    if (line.texture != nullptr) SDL_DestroyTexture(line.texture);
-  }
-  if (label_.texture != nullptr) SDL_DestroyTexture(label_.texture);
-}
-
-BoxView::Text BoxView::MakeText(TTF_Font* font, const std::string& text) {
-  const TextTexture made = MakeTextTexture(renderer_, font, text, ColourOf(kBoxText));
-  return {made.texture, {made.w, made.h}};
+  for (TextTexture& line : lines_) FreeTextTexture(line);
+  FreeTextTexture(label_);
 }
 
 void BoxView::Show(const std::string& text) {
@@ -42,8 +33,11 @@ void BoxView::Show(const std::string& text) {
   }
   // Without the font the player still learns why the game is ending.
   if (font == nullptr) std::fprintf(stderr, "squirmaloo: %s\n", text.c_str());
-  for (const std::string& line : BoxLines(text)) lines_.push_back(MakeText(font, line));
-  label_ = MakeText(font, kBoxButtonText);
+  const SDL_Color colour = ColourOf(kBoxText);
+  for (const std::string& line : BoxLines(text)) {
+    lines_.push_back(MakeTextTexture(renderer_, font, line, colour));
+  }
+  label_ = MakeTextTexture(renderer_, font, kBoxButtonText, colour);
   if (font != nullptr) TTF_CloseFont(font);
 }
 
@@ -61,7 +55,7 @@ void BoxView::Outline(const BoxRect& rect, int width, std::uint32_t colour) {
   Fill({rect.x + rect.w - width, rect.y, width, rect.h}, colour);
 }
 
-void BoxView::Copy(const Text& text, const BoxRect& place) {
+void BoxView::Copy(const TextTexture& text, const BoxRect& place) {
   if (text.texture == nullptr) return;
   const SDL_Rect to{place.x, place.y, place.w, place.h};
   SDL_RenderCopy(renderer_, text.texture, nullptr, &to);
@@ -70,8 +64,8 @@ void BoxView::Copy(const Text& text, const BoxRect& place) {
 void BoxView::Draw(int client_width, int client_height) {
   if (!shown_) return;
   std::vector<TextSize> sizes;
-  for (const Text& line : lines_) sizes.push_back(line.size);
-  layout_ = LayOutBox(client_width, client_height, factor_, sizes, label_.size);
+  for (const TextTexture& line : lines_) sizes.push_back({line.w, line.h});
+  layout_ = LayOutBox(client_width, client_height, factor_, sizes, {label_.w, label_.h});
   const BoxLayout& box = *layout_;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   Fill(box.panel, kBoxFace);

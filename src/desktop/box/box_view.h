@@ -12,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include "box/box_layout.h"
+#include "desktop/box/text_texture.h"
 
 namespace squirmaloo {
 
@@ -33,21 +34,16 @@ class BoxView {
   const std::optional<BoxLayout>& layout() const { return layout_; }
 
  private:
-  struct Text {
-    SDL_Texture* texture = nullptr;
-    TextSize size;
-  };
-  Text MakeText(TTF_Font* font, const std::string& text);
   void Fill(const BoxRect& rect, std::uint32_t colour);
   void Outline(const BoxRect& rect, int width, std::uint32_t colour);
-  void Copy(const Text& text, const BoxRect& place);
+  void Copy(const TextTexture& text, const BoxRect& place);
 
   SDL_Renderer* renderer_;
   std::string font_path_;
   double factor_;
   bool shown_ = false;
-  std::vector<Text> lines_;
-  Text label_;
+  std::vector<TextTexture> lines_;
+  TextTexture label_;
   std::optional<BoxLayout> layout_;
 };
 
