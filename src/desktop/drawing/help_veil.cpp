@@ -44,6 +44,11 @@ void HelpVeil::MakeTexts() {
     }
     texts_.push_back(MakeTextTexture(renderer_, lines, Tr(kHelpDismiss), kWords));
   }
+  // Shrunk to fit a small window, the words are drawn smoothed: sampled nearest, whole columns of
+  // a glyph drop out and letters break apart.
+  for (const TextTexture& text : texts_) {
+    if (text.texture != nullptr) SDL_SetTextureScaleMode(text.texture, SDL_ScaleModeLinear);
+  }
   if (title != nullptr) TTF_CloseFont(title);
   if (lines != nullptr) TTF_CloseFont(lines);
 }
