@@ -2,6 +2,8 @@
 // channels, and nothing at all for a file outside the bounds, however its header lies.
 #include "desktop/sound/sound_decode.h"
 
+#include "support/wav_file.h"
+
 #include <SDL_audio.h>
 #include <sndfile.h>
 
@@ -117,22 +119,7 @@ struct Refused {
 // A WAV whose header says what the case wants, with `data` as its data chunk.
 std::string Header(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                    const std::string& data) {
-  std::string out = "RIFF";
-  auto put32 = [&](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-  auto put16 = [&](std::uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-  put32(static_cast<std::uint32_t>(36 + data.size()));
-  out += "WAVEfmt ";
-  put32(16);
-  put16(tag);
-  put16(channels);
-  put32(rate);
-  const auto block = static_cast<std::uint16_t>(channels * bits / 8);
-  put32(rate * block);
-  put16(block);
-  put16(bits);
-  out += "data";
-  put32(static_cast<std::uint32_t>(data.size()));
-  return out + data;
+  return testing::WavHeader(tag, channels, rate, bits, static_cast<std::uint32_t>(data.size())) + data;
 }
 
 class RefusedSound : public ::testing::TestWithParam<Refused> {};

@@ -4,6 +4,7 @@
 
 #include "desktop/sound/mix_headroom.h"
 #include "support/scratch_folder.h"
+#include "support/wav_file.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,46 +27,11 @@ namespace fs = std::filesystem;
 
 constexpr int kOutputRate = 44100;  // MIX_DEFAULT_FREQUENCY
 
-// A mono 16-bit WAV of the given samples.
-void WriteWav(const fs::path& path, int rate, const std::vector<std::int16_t>& samples) {
-  const auto count = static_cast<std::uint32_t>(samples.size());
-  std::ofstream out(path, std::ios::binary);
-  auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  put32(36 + count * 2);
-  out << "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(static_cast<std::uint32_t>(rate));
-  put32(static_cast<std::uint32_t>(rate) * 2);
-  put16(2);
-  put16(16);
-  out << "data";
-  put32(count * 2);
-  for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
-}
-
 // A PCM WAV of any header: the bytes of its data chunk are `data_bytes` copies of `fill`.
 void WriteRawWav(const fs::path& path, std::uint32_t rate, std::uint16_t bits, std::uint16_t channels,
                  std::uint32_t data_bytes, char fill) {
   std::ofstream out(path, std::ios::binary);
-  auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
-  out << "RIFF";
-  put32(36 + data_bytes);
-  out << "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(channels);
-  put32(rate);
-  put32(rate * block);
-  put16(block);
-  put16(bits);
-  out << "data";
-  put32(data_bytes);
+  out << testing::WavHeader(1, channels, rate, bits, data_bytes);
   const std::string chunk(1 << 16, fill);
   for (std::uint32_t left = data_bytes; left > 0;) {
     const std::uint32_t n = std::min<std::uint32_t>(left, static_cast<std::uint32_t>(chunk.size()));
@@ -77,7 +43,8 @@ void WriteRawWav(const fs::path& path, std::uint32_t rate, std::uint16_t bits, s
 // A mono 16-bit WAV holding one constant value: two voices of it add up, one voice does not.
 void WriteConstantWav(const fs::path& path, std::int16_t value, double seconds) {
   const int rate = 44100;
-  WriteWav(path, rate, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate), value));
+  testing::WriteMonoWav(path, rate,
+                        std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate), value));
 }
 
 // The loudest a file can be: a full-scale square wave, at the shipped sounds' rate so that the
@@ -88,7 +55,7 @@ void WriteFullScaleSquareWav(const fs::path& path, int half_period) {
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = (i / static_cast<std::size_t>(half_period)) % 2 == 0 ? 32767 : -32768;
   }
-  WriteWav(path, rate, samples);
+  testing::WriteMonoWav(path, rate, samples);
 }
 
 // What one voice's level becomes in the mix.

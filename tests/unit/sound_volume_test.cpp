@@ -3,6 +3,7 @@
 #include "desktop/sound/mix_headroom.h"
 #include "desktop/sound/sound.h"
 #include "support/scratch_folder.h"
+#include "support/wav_file.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -24,24 +25,7 @@ constexpr std::int16_t kTone = 16000;
 
 // A mono 16-bit WAV at the output's rate holding one constant value for 0.1 s.
 void WriteConstantWav(const fs::path& path) {
-  const std::uint32_t rate = 44100;
-  const std::uint32_t count = rate / 10;
-  std::ofstream out(path, std::ios::binary);
-  auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  put32(36 + count * 2);
-  out << "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(rate);
-  put32(rate * 2);
-  put16(2);
-  put16(16);
-  out << "data";
-  put32(count * 2);
-  for (std::uint32_t i = 0; i < count; ++i) put16(static_cast<std::uint16_t>(kTone));
+  testing::WriteMonoWav(path, 44100, std::vector<std::int16_t>(4410, kTone));
 }
 
 class Volume : public ::testing::Test {
