@@ -89,7 +89,7 @@ void DrawFrame(benchmark::State& state, Layout layout) {
   const Playfield field = Frame(layout);
   SDL_Event event;
   for (auto _ : state) {
-    screen.drawing->Draw(field);
+    screen.drawing->Draw(field, Overlays{});
     while (SDL_PollEvent(&event) != 0) {
     }
   }

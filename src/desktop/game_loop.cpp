@@ -69,7 +69,6 @@ class GameLoop {
     // player puts it away, so a recorded game is as any other.
     if (!settings_.settings().help_seen) {
       pause_.SetHelp(true);
-      drawing_->SetHelp(true);
     }
   }
 
@@ -92,7 +91,7 @@ class GameLoop {
       }
       if (notice_until_ && now >= *notice_until_) {
         notice_until_.reset();
-        ShowSoundMark();
+        Draw();
       }
       // Sleep until the next timer, the next write of the record or the next input, so a game
       // at rest costs no CPU.
@@ -270,13 +269,12 @@ class GameLoop {
     settings_.Change(changed);
     platform_.SetVolume(changed.volume, changed.muted);
     notice_until_ = SDL_GetTicks64() + kNoticeMilliseconds;
-    ShowSoundMark();
+    Draw();
   }
 
   // Up, the help veil pauses the game as P does; put away, it has been seen for good.
   void SetHelp(bool shown) {
     const bool changed = pause_.SetHelp(shown);
-    drawing_->SetHelp(shown);
     if (!shown) {
       Settings seen = settings_.settings();
       seen.help_seen = true;
@@ -302,19 +300,9 @@ class GameLoop {
                                static_cast<int>(std::lround(height / scale_.Factor()))};
   }
 
-  void ShowSoundMark() {
-    const Settings& now = settings_.settings();
-    drawing_->SetSoundMark({now.volume, now.muted, notice_until_.has_value()});
-    Draw();
-  }
-
-  // The frame's drawing, made again when the scale changes, with what it is told to show.
+  // The frame's drawing, made again when the scale changes, with the box if it is up.
   void MakeDrawing() {
     drawing_.emplace(renderer_, font_path_, scale_);
-    drawing_->SetPaused(pause_.paused());
-    drawing_->SetHelp(pause_.help());
-    const Settings& now = settings_.settings();
-    drawing_->SetSoundMark({now.volume, now.muted, notice_until_.has_value()});
     if (box_text_) drawing_->ShowBox(*box_text_);
   }
 
@@ -325,7 +313,6 @@ class GameLoop {
     } else {
       scheduler_.Resume(now);
     }
-    drawing_->SetPaused(pause_.paused());
     Draw();
   }
 
@@ -358,7 +345,9 @@ class GameLoop {
   }
 
   void Draw() {
-    drawing_->Draw(field_);
+    const Settings& now = settings_.settings();
+    drawing_->Draw(field_, {pause_.paused(), pause_.help(),
+                            {now.volume, now.muted, notice_until_.has_value()}});
     PresentFrame(window_);
   }
 

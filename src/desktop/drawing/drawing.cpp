@@ -141,7 +141,7 @@ void Drawing::DrawLabel(const Label& label, int slot) {
   SDL_RenderCopy(renderer_, cached.texture, nullptr, &place);
 }
 
-void Drawing::Draw(const Playfield& field) {
+void Drawing::Draw(const Playfield& field, const Overlays& overlays) {
   int client_width = 0;
   int client_height = 0;
   SDL_GetRendererOutputSize(renderer_, &client_width, &client_height);
@@ -176,12 +176,12 @@ void Drawing::Draw(const Playfield& field) {
   for (const Shape& food : field.Food) DrawEdgeMark(food, client_width, client_height);
   for (const Shape& part : field.Worm) DrawEdgeMark(part, client_width, client_height);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (help_) {
+  if (overlays.help) {
     help_veil_.Draw(client_width, client_height);
-  } else if (paused_) {
+  } else if (overlays.paused) {
     pause_overlay_.Draw(client_width, client_height);
   }
-  DrawSoundMark(renderer_, sound_mark_, client_width, scale_.Factor());
+  DrawSoundMark(renderer_, overlays.sound, client_width, scale_.Factor());
   box_.Draw(client_width, client_height);
   SDL_RenderPresent(renderer_);
 }

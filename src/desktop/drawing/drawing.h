@@ -25,6 +25,14 @@
 
 namespace squirmaloo {
 
+// What a frame shows over the playfield, below the box: read from the event loop's own state at
+// every frame.
+struct Overlays {
+  bool paused = false;  // under the pause veil
+  bool help = false;    // under the help veil instead
+  SoundMark sound;
+};
+
 class Drawing {
  public:
   // Without a font the game still runs; the counters are then not drawn.
@@ -34,17 +42,11 @@ class Drawing {
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
 
-  void Draw(const Playfield& field);
-  // While paused every frame is drawn under the pause overlay.
-  void SetPaused(bool paused) { paused_ = paused; }
-  // While the help is up every frame is drawn under the help veil instead.
-  void SetHelp(bool shown) { help_ = shown; }
+  void Draw(const Playfield& field, const Overlays& overlays);
   // From now on every frame is drawn under the game-over box saying `text`.
   void ShowBox(const std::string& text) { box_.Show(text); }
   // Where the box was last drawn, once it is up.
   const std::optional<BoxLayout>& box_layout() const { return box_.layout(); }
-  // The sound's mark in the corner, drawn over everything else.
-  void SetSoundMark(const SoundMark& mark) { sound_mark_ = mark; }
 
  private:
   using FigureKey = std::tuple<Figure, int, int, Color, Color, Gaze>;
@@ -78,11 +80,8 @@ class Drawing {
   };
   LabelTexture labels_[3];
   PauseOverlay pause_overlay_;
-  bool paused_ = false;
   HelpVeil help_veil_;
-  bool help_ = false;
   BoxView box_;
-  SoundMark sound_mark_;
 };
 
 }  // namespace squirmaloo
