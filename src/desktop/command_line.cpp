@@ -12,7 +12,7 @@ namespace {
 
 // Translators: keep the options as they are and their descriptions lined up.
 constexpr const char* kUsage = TrLater(
-    "Usage: squirmaloo [--record FILE]\n"
+    "Usage: squirmaloo [--record FILE] [--no-settings]\n"
     "Steer the worms by releasing the Left and Right arrow keys.\n"
     "\n"
     "  --record FILE  write this game to FILE as a replay document, at least once a second\n"
@@ -33,6 +33,8 @@ constexpr const char* kComforts = TrLater(
     "  -, +             the sound quieter or louder, in eight steps (the keypad's too)\n"
     "  F11, Alt+Return  fullscreen and back\n"
     "A game controller's d-pad (or left stick) turns, its Start pauses.\n"
+    "The game-over box closes when Return, Enter, Space or Escape is pressed, when its OK\n"
+    "is clicked, or when a game controller's A or Start is pressed.\n"
     "\n"
     "Settings (volume, mute, the help seen, the window's size) are kept in\n"
     "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");
