@@ -63,7 +63,6 @@ class GameLoop {
     MakeDrawing();
     for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
     recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
-    platform_.SetVolume(settings_.settings().volume, settings_.settings().muted);
     KeepPlainSize();
     // The very first start opens with the help up: the game, timers and all, starts when the
     // player puts it away, so a recorded game is as any other.
@@ -75,7 +74,7 @@ class GameLoop {
   void Run() {
     Draw();
     GiveIcon(window_);
-    platform_.OpenSound();
+    platform_.OpenSound(settings_.settings().volume, settings_.settings().muted);
     controllers_.emplace();
     scheduler_.Sync(timers_, SDL_GetTicks64());
     if (pause_.paused()) scheduler_.Pause(SDL_GetTicks64());

@@ -16,16 +16,10 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const PixelScale& scale,
   ClientResized(width, height);
 }
 
-void SdlPlatform::OpenSound() {
+void SdlPlatform::OpenSound(int step, bool muted) {
   sound_.emplace();
-  sound_->SetVolume(volume_, muted_);
+  sound_->SetVolume(step, muted);
   for (const char* file_name : kGameSounds) sound_->Preload(file_name);
-}
-
-void SdlPlatform::SetVolume(int step, bool muted) {
-  volume_ = step;
-  muted_ = muted;
-  if (sound_) sound_->SetVolume(step, muted);
 }
 
 void SdlPlatform::ClientResized(int width, int height) {

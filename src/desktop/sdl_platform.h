@@ -11,7 +11,6 @@
 #include "platform/platform.h"
 #include "platform/random_source.h"
 #include "desktop/window/pixel_scale.h"
-#include "desktop/settings/settings.h"
 #include "desktop/sound/sound.h"
 
 namespace squirmaloo {
@@ -35,9 +34,12 @@ class SdlPlatform : public Platform {
   bool ended() const { return ended_; }
   // Opening the audio device can take a tenth of a second, so the loop does it once the first
   // frame is on screen; no sound is due before the first tick. The files load in the background.
-  void OpenSound();
-  // The player's volume step and mute, kept for the sound when it opens.
-  void SetVolume(int step, bool muted);
+  // It opens at the player's volume `step` and `muted`.
+  void OpenSound(int step, bool muted);
+  // The player's volume step and mute, once they change.
+  void SetVolume(int step, bool muted) {
+    if (sound_) sound_->SetVolume(step, muted);
+  }
   // Called by the event loop when a handler has run, so a run of equal plays starts once.
   void HandlerDone() {
     if (sound_) sound_->HandlerDone();
@@ -50,8 +52,6 @@ class SdlPlatform : public Platform {
   const PixelScale& scale_;
   std::function<void(const std::string&)> show_box_;
   std::optional<Sound> sound_;
-  int volume_ = kVolumeSteps;
-  bool muted_ = false;
   RandomSource random_;
   float width_ = 0;
   float height_ = 0;
