@@ -57,7 +57,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   segment.shmid = shmget(IPC_PRIVATE, (size_t)image->bytes_per_line * image->height, IPC_CREAT | 0600);
-  segment.shmaddr = image->data = shmat(segment.shmid, NULL, 0);
+  segment.shmaddr = image->data = segment.shmid < 0 ? (char*)-1 : shmat(segment.shmid, NULL, 0);
+  if (segment.shmaddr == (char*)-1) {
+    perror("first-picture: shared memory for the grabs");
+    return 2;
+  }
   segment.readOnly = False;
   XShmAttach(display, &segment);
   XSync(display, False);
