@@ -88,11 +88,17 @@ std::size_t EventsIn(const std::string& document) {
 
 bool Ended(const std::string& document) { return nlohmann::json::parse(document)["expect"]["ended"]; }
 
-TEST(Recorder, ASaveReturnsWhileItsWriteIsUnderWay) {
+// A recorder started on a game, writing to a disk of its own.
+class Recording : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(recorder.Start("game.json", field)); }
+
   Disk disk;
-  Recorder recorder(disk.Replacer());
+  Recorder recorder{disk.Replacer()};
   const Playfield field = StartUp();
-  ASSERT_TRUE(recorder.Start("game.json", field));
+};
+
+TEST_F(Recording, ASaveReturnsWhileItsWriteIsUnderWay) {
   disk.Hold();
   recorder.Timer(0);
   recorder.SaveIfDue(1000, field);  // on the loop: must not wait for the held write
@@ -106,11 +112,7 @@ TEST(Recorder, ASaveReturnsWhileItsWriteIsUnderWay) {
   EXPECT_EQ(EventsIn(written[1]), 1u);
 }
 
-TEST(Recorder, TheNewestCopyWaitingReplacesAnOlderOne) {
-  Disk disk;
-  Recorder recorder(disk.Replacer());
-  const Playfield field = StartUp();
-  ASSERT_TRUE(recorder.Start("game.json", field));
+TEST_F(Recording, TheNewestCopyWaitingReplacesAnOlderOne) {
   disk.Hold();
   recorder.Timer(0);
   recorder.SaveIfDue(1000, field);
@@ -131,11 +133,7 @@ TEST(Recorder, TheNewestCopyWaitingReplacesAnOlderOne) {
   EXPECT_TRUE(Ended(written[3]));
 }
 
-TEST(Recorder, AFailedWriteIsMadeAgainAtTheNextSecond) {
-  Disk disk;
-  Recorder recorder(disk.Replacer());
-  const Playfield field = StartUp();
-  ASSERT_TRUE(recorder.Start("game.json", field));
+TEST_F(Recording, AFailedWriteIsMadeAgainAtTheNextSecond) {
   disk.FailNext(1);
   recorder.Timer(0);
   recorder.SaveIfDue(1000, field);
@@ -150,11 +148,7 @@ TEST(Recorder, AFailedWriteIsMadeAgainAtTheNextSecond) {
   EXPECT_EQ(EventsIn(written[1]), 1u);
 }
 
-TEST(Recorder, AFailedWriteIsMadeAgainByFinishAtTheLatest) {
-  Disk disk;
-  Recorder recorder(disk.Replacer());
-  const Playfield field = StartUp();
-  ASSERT_TRUE(recorder.Start("game.json", field));
+TEST_F(Recording, AFailedWriteIsMadeAgainByFinishAtTheLatest) {
   disk.FailNext(1);
   recorder.Timer(0);
   recorder.SaveIfDue(1000, field);
@@ -164,11 +158,7 @@ TEST(Recorder, AFailedWriteIsMadeAgainByFinishAtTheLatest) {
   EXPECT_EQ(EventsIn(written[1]), 1u);
 }
 
-TEST(Recorder, TheEndIsOnDiskWhenFinishReturns) {
-  Disk disk;
-  Recorder recorder(disk.Replacer());
-  const Playfield field = StartUp();
-  ASSERT_TRUE(recorder.Start("game.json", field));
+TEST_F(Recording, TheEndIsOnDiskWhenFinishReturns) {
   recorder.Timer(0);
   recorder.Finish(field, true);
   const std::vector<std::string> written = disk.written();
