@@ -214,12 +214,22 @@ TEST(SettingsPath, FromTheEnvironment) {
 }
 
 TEST(SettingsStoreNotKept, TakesTheHelpAsSeenAndWritesNothing) {
+  // Not even where the settings would be kept.
+  const fs::path folder = testing::ScratchFolder("settings-not-kept");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string was = config != nullptr ? config : "";
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
   SettingsStore store;
   EXPECT_TRUE(store.settings().help_seen);
   Settings changed = store.settings();
   changed.volume = 2;
   store.Change(changed);
   EXPECT_EQ(store.settings().volume, 2);
+  EXPECT_TRUE(fs::is_empty(folder));
+  config != nullptr ? setenv("XDG_CONFIG_HOME", was.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(folder);
 }
 
 }  // namespace
