@@ -277,6 +277,11 @@ TEST(Verify, OneLineForTheVerdictAndTheUsualStatuses) {
     // The same verdict as the full run.
     EXPECT_EQ(RunDriverInProcess(c.document).status, c.status) << c.about;
   }
+  // A file's name may hold a line feed; the verdict is still one line.
+  std::ostringstream out;
+  std::string err;
+  EXPECT_EQ(VerifyDriver(played.Document(), "two\nlines.json", out, err), 0);
+  EXPECT_EQ(out.str(), "two\\x0alines.json: replays to its recorded end (10 events)\n");
 }
 
 }  // namespace
