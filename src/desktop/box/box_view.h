@@ -27,7 +27,6 @@ class BoxView {
 
   // Puts the box up with `text`; its texts are drawn once, here.
   void Show(const std::string& text);
-  bool shown() const { return shown_; }
   // Draws the box over whatever has been drawn so far, centred; call before presenting.
   void Draw(int client_width, int client_height);
   // Where the box was last drawn, for hit-testing the pointer.

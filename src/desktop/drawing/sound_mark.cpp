@@ -68,8 +68,7 @@ class Shapes {
   std::vector<SDL_Vertex> vertices_;
 };
 
-}  // namespace
-
+// Where the mark lies in the client area; empty when nothing is drawn (not muted and no notice).
 SDL_Rect SoundMarkPlace(const SoundMark& mark, int client_width, double factor) {
   if (!mark.muted && !mark.notice) return {0, 0, 0, 0};
   const int width = static_cast<int>(std::lround((ContentWidth(mark) + 2 * kPad) * factor));
@@ -77,6 +76,8 @@ SDL_Rect SoundMarkPlace(const SoundMark& mark, int client_width, double factor) 
   const int margin = static_cast<int>(std::lround(kMargin * factor));
   return {client_width - margin - width, margin, width, height};
 }
+
+}  // namespace
 
 void DrawSoundMark(SDL_Renderer* renderer, const SoundMark& mark, int client_width, double factor) {
   const SDL_Rect place = SoundMarkPlace(mark, client_width, factor);

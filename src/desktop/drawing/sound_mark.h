@@ -14,11 +14,8 @@ struct SoundMark {
   bool notice = false;  // the volume was changed a moment ago
 };
 
-// Where the mark lies in the client area, `factor` times its size at 96 dpi; empty when nothing
-// is drawn (not muted and no notice).
-SDL_Rect SoundMarkPlace(const SoundMark& mark, int client_width, double factor);
-
-// Draws it, if there is anything to draw; call before presenting.
+// Draws it, if there is anything to draw, `factor` times its size at 96 dpi; call before
+// presenting.
 void DrawSoundMark(SDL_Renderer* renderer, const SoundMark& mark, int client_width, double factor);
 
 }  // namespace squirmaloo
