@@ -95,13 +95,8 @@ void Drive(const char* commands) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string record_path;
-  if (argc == 3 && std::string(argv[1]) == "--record") {
-    record_path = argv[2];
-  } else if (argc != 1) {
-    std::fprintf(stderr, "controller-scene: usage: controller-scene [--record FILE] < DOCUMENT\n");
-    return 2;
-  }
+  const auto record_path = squirmaloo::testing::RecordArgument(argc, argv, "controller-scene");
+  if (!record_path) return 2;
   const auto field = squirmaloo::testing::ReadSceneStart("controller-scene");
   if (!field) return 2;
   const char* commands = std::getenv("PAD_COMMANDS");
@@ -117,5 +112,5 @@ int main(int argc, char** argv) {
   }
   // The driver ends with the program: it blocks on the FIFO until the test writes to it.
   std::thread(Drive, commands).detach();
-  return squirmaloo::RunGame(*field, record_path);
+  return squirmaloo::RunGame(*field, *record_path);
 }

@@ -23,15 +23,10 @@ void Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string record_path;
-  if (argc == 3 && std::string(argv[1]) == "--record") {
-    record_path = argv[2];
-  } else if (argc != 1) {
-    std::fprintf(stderr, "scene: usage: scene [--record FILE] < DOCUMENT\n");
-    return 2;
-  }
+  const auto record_path = squirmaloo::testing::RecordArgument(argc, argv, "scene");
+  if (!record_path) return 2;
   const auto field = squirmaloo::testing::ReadSceneStart("scene");
   if (!field) return 2;
-  return squirmaloo::RunGame(*field, record_path, Print,
+  return squirmaloo::RunGame(*field, *record_path, Print,
                              squirmaloo::SettingsStore(squirmaloo::SettingsPath()));
 }

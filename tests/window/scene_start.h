@@ -30,4 +30,13 @@ inline std::optional<Playfield> ReadSceneStart(const char* program) {
   return field;
 }
 
+// The FILE of `--record FILE`, empty when the arguments are none; nothing, with the usage on
+// stderr naming `program`, for any other arguments.
+inline std::optional<std::string> RecordArgument(int argc, char** argv, const char* program) {
+  if (argc == 3 && std::string(argv[1]) == "--record") return std::string(argv[2]);
+  if (argc == 1) return std::string();
+  std::fprintf(stderr, "%s: usage: %s [--record FILE] < DOCUMENT\n", program, program);
+  return std::nullopt;
+}
+
 }  // namespace squirmaloo::testing
