@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "motion/headings.h"
+#include "motion/other_texts.h"
 
 namespace squirmaloo {
 
@@ -40,7 +39,7 @@ class HeadingIds {
       default:
         break;
     }
-    return Other(text);
+    return others_.Of(text);
   }
   std::string_view Text(HeadingId id) const {
     switch (id) {
@@ -55,16 +54,12 @@ class HeadingIds {
       case kNoHeadingId:
         return {};
       default:
-        return OtherText(id);
+        return others_.Text(id);
     }
   }
 
  private:
-  HeadingId Other(const std::string& text);
-  const std::string& OtherText(HeadingId id) const;
-
-  std::unordered_map<std::string, HeadingId> others_;
-  std::vector<std::string> other_texts_;
+  OtherTexts others_{kNoHeadingId + 1};
 };
 
 }  // namespace squirmaloo

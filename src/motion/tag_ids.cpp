@@ -5,13 +5,6 @@
 
 namespace squirmaloo {
 
-TagId TagIds::OfOther(const std::string& text) {
-  const auto [found, added] =
-      others_.try_emplace(text, kFirstOtherTag + static_cast<TagId>(other_texts_.size()));
-  if (added) other_texts_.push_back(text);
-  return found->second;
-}
-
 std::string TagIds::Text(TagId id) const {
   std::string text;
   WriteText(id, text);
@@ -20,7 +13,7 @@ std::string TagIds::Text(TagId id) const {
 
 void TagIds::WriteText(TagId id, std::string& text) const {
   if (id >= kFirstOtherTag) {
-    text = other_texts_[id - kFirstOtherTag];
+    text = others_.Text(id);
     return;
   }
   // A text of the same length is written over in place.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "motion/other_texts.h"
 #include "playfield/plain_decimal.h"
 
 namespace squirmaloo {
@@ -21,17 +22,14 @@ class TagIds {
   TagId Of(const std::string& text) {
     // Most Tags are the text of a worm number: read here, the rest out of line.
     if (const auto number = PlainDecimal(text, 9)) return *number;
-    return OfOther(text);
+    return others_.Of(text);
   }
   std::string Text(TagId id) const;
   // Text(id), written into `text` in place.
   void WriteText(TagId id, std::string& text) const;
 
  private:
-  TagId OfOther(const std::string& text);
-
-  std::unordered_map<std::string, TagId> others_;
-  std::vector<std::string> other_texts_;
+  OtherTexts others_{kFirstOtherTag};
 };
 
 // A slot of int for every id, -1 until set: a flat table for the ids below `flat` (at most the
