@@ -120,6 +120,8 @@ class GameLoop {
     if (box_shown_) box_shown_(text);
     box_text_ = text;
     drawing_->ShowBox(text);
+    // No clock runs while the box is up: a volume's notice would stay on for good.
+    notice_until_.reset();
     // The picture of the state the box is shown over: every part where the last step left it.
     Draw();
     OkClick click;
