@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "look/edge_marks.h"
 #include "motion/headings.h"
-#include "web/edge_mark.h"
 #include "web/figure_cull.h"
 #include "web/page_box.h"
 #include "web/page_calls.h"
@@ -59,8 +59,8 @@ void DrawMark(const Shape& shape, const CanvasView& view, std::optional<MarkRect
   const double tpp = view.TwipsPerPixel();
   const MarkRect place{static_cast<float>(shape.Left / tpp), static_cast<float>(shape.Top / tpp),
                        static_cast<float>(shape.Width / tpp), static_cast<float>(shape.Height / tpp)};
-  const auto mark = EdgeMarkFor(place, view.width, view.height,
-                                static_cast<float>(kMarkDepth * view.device_pixel_ratio));
+  const auto mark = EdgeMark(place, view.width, view.height,
+                             static_cast<float>(kMarkDepth * view.device_pixel_ratio));
   if (!mark) return;
   // Parts one after another beyond an edge often make the very same mark: it is drawn once.
   if (last && last->x == mark->x && last->y == mark->y && last->w == mark->w && last->h == mark->h &&

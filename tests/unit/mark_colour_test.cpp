@@ -1,6 +1,6 @@
 // The hidden strip's marks stand out from the background by WCAG's 3:1 for graphics, each in its
 // shape's own hue: only as much darker as that needs.
-#include "desktop/drawing/edge_marks.h"
+#include "look/edge_marks.h"
 
 #include <gtest/gtest.h>
 

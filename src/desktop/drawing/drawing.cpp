@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "desktop/drawing/edge_marks.h"
 #include "desktop/drawing/figure.h"
 
 namespace squirmaloo {
@@ -21,7 +20,7 @@ unsigned int FontDpi(const PixelScale& scale) {
 }
 
 // Where a shape lies in pixels, unrounded: far-away places stay in range as floats.
-SDL_FRect PixelPlace(const PixelScale& scale, const Shape& shape) {
+MarkRect PixelPlace(const PixelScale& scale, const Shape& shape) {
   const double tpp = scale.twips_per_pixel;
   return {static_cast<float>(shape.Left / tpp), static_cast<float>(shape.Top / tpp),
           static_cast<float>(shape.Width / tpp), static_cast<float>(shape.Height / tpp)};
@@ -119,7 +118,8 @@ void Drawing::DrawEdgeMark(const Shape& shape, int client_width, int client_heig
   }
   const std::uint32_t shade = mark_shade_->second;
   SDL_SetRenderDrawColor(renderer_, (shade >> 16) & 0xFF, (shade >> 8) & 0xFF, shade & 0xFF, 255);
-  SDL_RenderFillRectF(renderer_, &*mark);
+  const SDL_FRect place{mark->x, mark->y, mark->w, mark->h};
+  SDL_RenderFillRectF(renderer_, &place);
 }
 
 void Drawing::DrawLabel(const Label& label, int slot) {

@@ -21,6 +21,7 @@
 #include "desktop/drawing/pause_overlay.h"
 #include "desktop/drawing/sound_mark.h"
 #include "desktop/window/pixel_scale.h"
+#include "look/edge_marks.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
@@ -69,7 +70,7 @@ class Drawing {
   FigureKey last_key_{};
   std::vector<PlacedFigure> frame_;
   std::vector<Gaze> gazes_;  // of this frame's parts: each head's, none for the rest
-  std::optional<std::pair<SDL_FRect, Color>> last_mark_;  // the last edge mark of this frame
+  std::optional<std::pair<MarkRect, Color>> last_mark_;  // the last edge mark of this frame
   std::optional<std::pair<Color, std::uint32_t>> mark_shade_;  // a fill and its mark's colour
   Overdraw overdraw_;
   struct LabelTexture {

@@ -1,4 +1,4 @@
-#include "desktop/drawing/edge_marks.h"
+#include "look/edge_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@ namespace squirmaloo {
 namespace {
 
 // Where the mark lies along one axis: across the span the shape covers, if it covers any of the
-// client's extent, else against the near or far edge.
+// extent, else against the near or far edge; at least `depth` long and kept within the edge.
 struct Span {
   float start;
   float length;
@@ -20,7 +20,6 @@ Span MarkSpan(float start, float length, float extent, float depth) {
   if (start < extent && end > 0) {
     const float from = std::max(start, 0.0f);
     const float to = std::min(end, extent);
-    // At least `depth` long, kept within the edge.
     const float shown = std::max(to - from, depth);
     return {std::clamp(from, 0.0f, std::max(extent - shown, 0.0f)), shown, true};
   }
@@ -33,10 +32,10 @@ double Luminance(std::uint32_t rgb) {
     const double c = channel / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) +
-         0.0722 * linear(rgb & 0xFF);
+  return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
 }
 
+// Each channel times sixty_fourths / 64, rounded.
 std::uint32_t Scaled(std::uint32_t rgb, int sixty_fourths) {
   const auto channel = [&](int shift) {
     return ((((rgb >> shift) & 0xFF) * static_cast<std::uint32_t>(sixty_fourths) + 32) / 64) << shift;
@@ -61,13 +60,12 @@ std::uint32_t MarkColour(std::uint32_t fill, std::uint32_t background) {
   return 0;  // black, which no light background fails
 }
 
-std::optional<SDL_FRect> EdgeMark(const SDL_FRect& place, int client_width, int client_height,
-                                  float depth) {
+std::optional<MarkRect> EdgeMark(const MarkRect& place, int width, int height, float depth) {
   if (!(place.w > 0 && place.h > 0)) return std::nullopt;
-  const Span across = MarkSpan(place.x, place.w, static_cast<float>(client_width), depth);
-  const Span down = MarkSpan(place.y, place.h, static_cast<float>(client_height), depth);
+  const Span across = MarkSpan(place.x, place.w, static_cast<float>(width), depth);
+  const Span down = MarkSpan(place.y, place.h, static_cast<float>(height), depth);
   if (across.inside && down.inside) return std::nullopt;
-  return SDL_FRect{across.start, down.start, across.length, down.length};
+  return MarkRect{across.start, down.start, across.length, down.length};
 }
 
 }  // namespace squirmaloo
