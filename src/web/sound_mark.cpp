@@ -1,88 +1,17 @@
 #include "web/sound_mark.h"
 
-#include <cmath>
-
 #include "web/page_calls.h"
 
 namespace squirmaloo {
 
-namespace {
-
-// Sizes in pixels at 96 dpi.
-constexpr int kMargin = 8;  // from the top and the right edge
-constexpr int kPad = 3;     // the plate around the shapes
-constexpr int kSpeakerWidth = 10;
-constexpr int kHeight = 16;
-constexpr int kCrossWidth = 10;
-constexpr int kBarWidth = 3;
-constexpr int kBarStride = 4;
-constexpr int kBarsWidth = kVolumeSteps * kBarStride - 1;
-constexpr int kGap = 3;
-constexpr int kPlate = 0xFAF9F5;
-constexpr int kPlateAlpha = 210;
-constexpr int kInk = 0x282828;
-constexpr int kEmptyAlpha = 70;
-
-int ContentWidth(const SoundMark& mark) {
-  return kSpeakerWidth + (mark.muted ? kGap + kCrossWidth : 0) + (mark.notice ? kGap + kBarsWidth : 0);
-}
-
-struct Point {
-  float x;
-  float y;
-};
-
-// Shapes in 96-dpi units, scaled and moved to the mark.
-class Shapes {
- public:
-  Shapes(double x, double y, double factor) : x_(x), y_(y), factor_(factor) {}
-
-  void Quad(Point a, Point b, Point c, Point d, int alpha) {
-    page_quad(X(a), Y(a), X(b), Y(b), X(c), Y(c), X(d), Y(d), kInk, alpha);
-  }
-  void Rect(float x, float y, float w, float h, int alpha) { Quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, alpha); }
-  void Line(Point a, Point b, float width) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float length = std::hypot(dx, dy);
-    const float nx = -dy / length * width / 2;
-    const float ny = dx / length * width / 2;
-    Quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, 255);
-  }
-
- private:
-  double X(Point p) const { return x_ + p.x * factor_; }
-  double Y(Point p) const { return y_ + p.y * factor_; }
-
-  double x_;
-  double y_;
-  double factor_;
-};
-
-}  // namespace
-
 void DrawSoundMark(const SoundMark& mark, int width, double factor) {
-  if (!mark.muted && !mark.notice) return;
-  const int plate_w = static_cast<int>(std::lround((ContentWidth(mark) + 2 * kPad) * factor));
-  const int plate_h = static_cast<int>(std::lround((kHeight + 2 * kPad) * factor));
-  const int margin = static_cast<int>(std::lround(kMargin * factor));
-  const int x = width - margin - plate_w;
-  page_rect(x, margin, plate_w, plate_h, kPlate, kPlateAlpha);
-  Shapes shapes(x + kPad * factor, margin + kPad * factor, factor);
-  shapes.Rect(0, 5, 4, 6, 255);  // the speaker's box and its cone
-  shapes.Quad({4, 5}, {kSpeakerWidth, 0}, {kSpeakerWidth, kHeight}, {4, 11}, 255);
-  float after = kSpeakerWidth + kGap;
-  if (mark.muted) {
-    shapes.Line({after, 3}, {after + kCrossWidth, 13}, 2);
-    shapes.Line({after, 13}, {after + kCrossWidth, 3}, 2);
-    after += kCrossWidth + kGap;
-  }
-  if (mark.notice) {
-    for (int step = 1; step <= kVolumeSteps; ++step) {
-      const float height = 2.0f * step;
-      shapes.Rect(after + (step - 1) * kBarStride, kHeight - height, kBarWidth, height,
-                  step <= mark.volume ? 255 : kEmptyAlpha);
-    }
+  const auto shapes = SoundMarkLayout(mark, width, factor);
+  if (!shapes) return;
+  const LookRect& plate = shapes->plate;
+  page_rect(plate.x, plate.y, plate.w, plate.h, static_cast<int>(kSoundPlate), kSoundPlateAlpha);
+  for (const SoundQuad& quad : shapes->quads) {
+    const auto& [a, b, c, d] = quad.corners;
+    page_quad(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, static_cast<int>(kSoundInk), quad.alpha);
   }
 }
 

@@ -5,10 +5,9 @@
 
 #include <optional>
 
-namespace squirmaloo {
+#include "look/sound_mark.h"  // kVolumeSteps
 
-// The volume goes in eight steps, 1 the quietest heard, kVolumeSteps full.
-inline constexpr int kVolumeSteps = 8;
+namespace squirmaloo {
 
 // The client area's size in pixels at 96 dpi, so the window keeps its size on the screen when
 // the screen's scale changes between runs.
