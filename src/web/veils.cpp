@@ -1,79 +1,56 @@
 #include "web/veils.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "help/help_text.h"
+#include "look/veils.h"
 #include "web/page_calls.h"
 
 namespace squirmaloo {
 
 namespace {
 
-constexpr int kVeil = 0x141414;
-constexpr int kPauseAlpha = 140;
-constexpr int kHelpAlpha = 215;  // denser: small words must read over a busy board
-constexpr int kWords = 0xFFFFFF;
-constexpr double kWordPixels = 28;  // "Paused"
-constexpr double kHintPixels = 13;  // how to resume
-constexpr double kTitlePixels = 18;
-constexpr double kLinePixels = 11;
-constexpr double kMargin = 8;  // kept free around the help
-
 struct Text {
   std::string text;
   double pixels;
-  int w;
-  int h;
+  VeilText size;
 };
 
 Text Measure(const char* text, double pixels) {
-  return {text, pixels, *text != '\0' ? page_text_width(text, pixels) : 0, page_text_height(pixels)};
+  return {text, pixels, {*text != '\0' ? page_text_width(text, pixels) : 0, page_text_height(pixels)}};
+}
+
+void FillVeil(int width, int height, int alpha) {
+  page_rect(0, 0, width, height, static_cast<int>(kVeilColour), alpha);
 }
 
 }  // namespace
 
 void DrawPauseVeil(int width, int height, double factor) {
-  page_rect(0, 0, width, height, kVeil, kPauseAlpha);
-  const Text word = Measure("Paused", kWordPixels * factor);
-  page_text(word.text.c_str(), (width - word.w) / 2, (height - word.h) / 2, word.pixels, kWords);
-  // Well below the word, so the word stands alone in the middle.
-  const Text hint = Measure("press P to resume", kHintPixels * factor);
-  page_text(hint.text.c_str(), (width - hint.w) / 2, height / 2 + word.h * 2, hint.pixels, kWords);
+  FillVeil(width, height, kPauseVeilAlpha);
+  const Text word = Measure("Paused", kPausedWordSize * factor);
+  const Text hint = Measure("press P to resume", kResumeHintSize * factor);
+  const PauseVeilPlaces places = PlacePauseVeil(word.size, hint.size, width, height);
+  page_text(word.text.c_str(), places.word.x, places.word.y, word.pixels, static_cast<int>(kVeilInk));
+  page_text(hint.text.c_str(), places.hint.x, places.hint.y, hint.pixels, static_cast<int>(kVeilInk));
 }
 
 void DrawHelpVeil(int width, int height, double factor) {
-  page_rect(0, 0, width, height, kVeil, kHelpAlpha);
-  std::vector<Text> texts{Measure(kHelpTitle, kTitlePixels * factor)};
-  for (const char* line : kHelpLines) texts.push_back(Measure(line, kLinePixels * factor));
-  texts.push_back(Measure(kHelpDismiss, kLinePixels * factor));
-  // The whole block: the title, a gap, the lines, a gap, how to go on.
-  const int gap = static_cast<int>(std::lround(kLinePixels * factor));
-  int block_w = 0;
-  int block_h = 2 * gap;
-  for (const Text& text : texts) {
-    block_w = std::max(block_w, text.w);
-    block_h += text.h;
-  }
-  const int margin = static_cast<int>(std::lround(kMargin * factor));
-  const double fit = std::min({1.0, double(width - 2 * margin) / std::max(block_w, 1),
-                               double(height - 2 * margin) / std::max(block_h, 1)});
-  const double shrink = std::max(fit, 0.1);
-  // The title and how to go on centred, the lines as a block, each starting at its left.
-  const double left = (width - block_w * shrink) / 2;
-  double y = (height - block_h * shrink) / 2;
+  FillVeil(width, height, kHelpVeilAlpha);
+  std::vector<Text> texts{Measure(kHelpTitle, kHelpTitleSize * factor)};
+  for (const char* line : kHelpLines) texts.push_back(Measure(line, kHelpLineSize * factor));
+  texts.push_back(Measure(kHelpDismiss, kHelpLineSize * factor));
+  std::vector<VeilText> sizes;
+  for (const Text& text : texts) sizes.push_back(text.size);
+  const HelpVeilPlaces placed =
+      PlaceHelpVeil(sizes, static_cast<int>(std::lround(kHelpLineSize * factor)),
+                    static_cast<int>(std::lround(kHelpMargin * factor)), width, height);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const Text& text = texts[i];
-    const bool centred = i == 0 || i + 1 == texts.size();
-    if (i == 1 || i + 1 == texts.size()) y += gap * shrink;
-    if (!text.text.empty()) {
-      const int w = static_cast<int>(std::lround(text.w * shrink));
-      page_text(text.text.c_str(), centred ? (width - w) / 2 : static_cast<int>(std::lround(left)),
-                static_cast<int>(std::lround(y)), text.pixels * shrink, kWords);
-    }
-    y += text.h * shrink;
+    if (texts[i].text.empty()) continue;
+    page_text(texts[i].text.c_str(), placed.places[i].x, placed.places[i].y,
+              texts[i].pixels * placed.shrink, static_cast<int>(kVeilInk));
   }
 }
 

@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/drawing/veil_fill.h"
 #include "desktop/system/translation.h"
 #include "help/help_text.h"
+#include "look/veils.h"
 
 namespace squirmaloo {
 
 namespace {
 
-constexpr int kTitlePoints = 18;
-constexpr int kLinePoints = 11;
-// Denser than the pause veil's, since small words must read over a busy board.
-constexpr SDL_Color kVeil{20, 20, 20, 215};
-constexpr SDL_Color kWords{255, 255, 255, 255};
-constexpr int kMargin = 8;  // pixels at the 72 dpi of the font's points, kept free around the text
+constexpr SDL_Color kWords{(kVeilInk >> 16) & 0xFF, (kVeilInk >> 8) & 0xFF, kVeilInk & 0xFF, 255};
 
 }  // namespace
 
@@ -30,10 +27,10 @@ HelpVeil::~HelpVeil() {
 
 void HelpVeil::MakeTexts() {
   made_ = true;
-  gap_ = static_cast<int>(std::lround(kLinePoints * font_dpi_ / 72.0));
+  gap_ = static_cast<int>(std::lround(kHelpLineSize * font_dpi_ / 72.0));
   if (font_path_.empty() || TTF_WasInit() == 0) return;
-  TTF_Font* title = TTF_OpenFontDPI(font_path_.c_str(), kTitlePoints, font_dpi_, font_dpi_);
-  TTF_Font* lines = TTF_OpenFontDPI(font_path_.c_str(), kLinePoints, font_dpi_, font_dpi_);
+  TTF_Font* title = TTF_OpenFontDPI(font_path_.c_str(), kHelpTitleSize, font_dpi_, font_dpi_);
+  TTF_Font* lines = TTF_OpenFontDPI(font_path_.c_str(), kHelpLineSize, font_dpi_, font_dpi_);
   if (title != nullptr && lines != nullptr) {
     texts_.push_back(MakeTextTexture(renderer_, title, Tr(kHelpTitle), kWords));
     for (const char* line : kHelpLines) {
@@ -54,38 +51,20 @@ void HelpVeil::MakeTexts() {
 }
 
 void HelpVeil::Draw(int client_width, int client_height) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kVeil.r, kVeil.g, kVeil.b, kVeil.a);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  FillVeil(renderer_, kHelpVeilAlpha);
   if (!made_) MakeTexts();
   if (texts_.empty()) return;
-  // The whole block: the title, a gap, the lines, a gap, how to go on.
-  int width = 0;
-  int height = 2 * gap_;
-  for (const TextTexture& text : texts_) {
-    width = std::max(width, text.w);
-    height += text.h;
-  }
-  const int margin = static_cast<int>(std::lround(kMargin * font_dpi_ / 72.0));
-  const double fit = std::min({1.0, double(client_width - 2 * margin) / std::max(width, 1),
-                               double(client_height - 2 * margin) / std::max(height, 1)});
-  const double shrink = std::max(fit, 0.1);
-  // The title and how to go on centred, the lines as a block, each starting at its left.
-  const double left = (client_width - width * shrink) / 2;
-  double y = (client_height - height * shrink) / 2;
+  std::vector<VeilText> sizes;
+  for (const TextTexture& text : texts_) sizes.push_back({text.w, text.h});
+  // The margin in pixels at the 72 dpi of the font's points.
+  const HelpVeilPlaces placed =
+      PlaceHelpVeil(sizes, gap_, static_cast<int>(std::lround(kHelpMargin * font_dpi_ / 72.0)),
+                    client_width, client_height);
   for (std::size_t i = 0; i < texts_.size(); ++i) {
-    const TextTexture& text = texts_[i];
-    const bool centred = i == 0 || i + 1 == texts_.size();
-    if (i == 1 || i + 1 == texts_.size()) y += gap_ * shrink;
-    if (text.texture != nullptr) {
-      const int w = static_cast<int>(std::lround(text.w * shrink));
-      const SDL_Rect place{centred ? (client_width - w) / 2 : static_cast<int>(std::lround(left)),
-                           static_cast<int>(std::lround(y)), w,
-                           static_cast<int>(std::lround(text.h * shrink))};
-      SDL_RenderCopy(renderer_, text.texture, nullptr, &place);
-    }
-    y += text.h * shrink;
+    if (texts_[i].texture == nullptr) continue;
+    const LookRect& at = placed.places[i];
+    const SDL_Rect place{at.x, at.y, at.w, at.h};
+    SDL_RenderCopy(renderer_, texts_[i].texture, nullptr, &place);
   }
 }
 

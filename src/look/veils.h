@@ -1,0 +1,50 @@
+// The veils over the board: the pause veil (the word and how to resume) and the help veil (its
+// title, its lines and how to go on, shrunk to fit a small board). Both dim the playfield and
+// write in white. The colours, sizes and places every front end draws them by.
+#pragma once
+
+#include <vector>
+
+#include "look/look_rect.h"
+
+namespace squirmaloo {
+
+// The veil's colour (0xRRGGBB) and how dense it is over the paused game and under the help,
+// denser there since small words must read over a busy board; the words' colour.
+inline constexpr unsigned kVeilColour = 0x141414;
+inline constexpr int kPauseVeilAlpha = 140;
+inline constexpr int kHelpVeilAlpha = 215;
+inline constexpr unsigned kVeilInk = 0xFFFFFF;
+
+// The words' sizes in points at 72 dpi (pixels at 96 dpi in the counters' scale), and the room
+// kept free around the help, in the same units.
+inline constexpr int kPausedWordSize = 28;
+inline constexpr int kResumeHintSize = 13;
+inline constexpr int kHelpTitleSize = 18;
+inline constexpr int kHelpLineSize = 11;
+inline constexpr int kHelpMargin = 8;
+
+// A text's size as drawn at full size, in pixels.
+struct VeilText {
+  int w = 0;
+  int h = 0;
+};
+
+// The word in the middle of a width x height board, the hint well below it so the word stands
+// alone: the word's place, then the hint's.
+struct PauseVeilPlaces {
+  LookRect word;
+  LookRect hint;
+};
+PauseVeilPlaces PlacePauseVeil(VeilText word, VeilText hint, int width, int height);
+
+// The help's texts (the title, its lines, how to go on) placed as one block in the middle: the
+// title and how to go on centred, the lines each starting at the block's left, with `gap` pixels
+// after the title and before the last. Shrunk by `shrink` to keep `margin` pixels free around it.
+struct HelpVeilPlaces {
+  double shrink = 1;
+  std::vector<LookRect> places;  // one for each text, in order
+};
+HelpVeilPlaces PlaceHelpVeil(const std::vector<VeilText>& texts, int gap, int margin, int width, int height);
+
+}  // namespace squirmaloo
