@@ -20,7 +20,6 @@
 #include "desktop/drawing/figure.h"
 #include "desktop/drawing/font.h"
 #include "desktop/input/keys.h"
-#include "desktop/input/pause.h"
 #include "desktop/hang_up.h"
 #include "desktop/record/recorder.h"
 #include "desktop/settings/settings_file.h"
@@ -29,6 +28,7 @@
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
 #include "document/one_line.h"
+#include "pause/pause.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/layout.h"
 
@@ -203,9 +203,9 @@ class GameLoop {
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
           Draw();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          if (pause_.SetMinimised(true)) PauseChanged();
+          if (pause_.SetOutOfSight(true)) PauseChanged();
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-          if (pause_.SetMinimised(false)) PauseChanged();
+          if (pause_.SetOutOfSight(false)) PauseChanged();
         }
         break;
       default:

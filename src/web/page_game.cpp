@@ -38,7 +38,7 @@ PageGame::PageAction PageGame::KeyUp(std::int16_t key_code, std::int16_t shift, 
     return comfort != PageComfort::kNone ? Comforted(comfort) : PageAction::kNone;
   }
   // Pause keys, the comforts' keys and keys released while paused never reach the game.
-  if (PagePause::IsPauseKey(key_code)) {
+  if (Pause::IsPauseKey(key_code)) {
     if (pause_.TogglePlayer()) PauseChanged(now);
     return PageAction::kNone;
   }
@@ -126,7 +126,7 @@ void PageGame::SetHelp(bool shown, std::uint64_t now) {
 }
 
 void PageGame::SetHidden(bool hidden, std::uint64_t now) {
-  if (pause_.SetHidden(hidden)) PauseChanged(now);
+  if (pause_.SetOutOfSight(hidden)) PauseChanged(now);
 }
 
 void PageGame::PauseChanged(std::uint64_t now) {

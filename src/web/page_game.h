@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "pause/pause.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/playfield.h"
 #include "box/box_layout.h"
 #include "document/recorded_game.h"
 #include "web/canvas_drawing.h"
 #include "web/page_comfort.h"
-#include "web/page_pause.h"
 #include "web/page_platform.h"
 
 namespace squirmaloo {
@@ -66,7 +66,7 @@ class PageGame {
   PagePlatform platform_;
   CanvasView view_;
   TimerScheduler scheduler_;
-  PagePause pause_;
+  Pause pause_;
   RecordedGame record_;
   std::vector<const Timer*> timers_;
   std::optional<BoxLayout> box_;  // where the box was last drawn

@@ -1,7 +1,7 @@
 #include "desktop/input/controllers.h"
 
-#include "desktop/input/pause.h"
 #include "motion/steering.h"
+#include "pause/pause.h"
 
 namespace squirmaloo {
 

@@ -1,0 +1,40 @@
+// Pausing the game, which the game logic never learns of: the player pauses and resumes with P
+// or the Pause key (and on the desktop a controller's Start), and the game also pauses while it
+// is out of sight (a minimised window, a hidden tab) and while the help veil is up. Each front
+// end stops the timers' clock while paused and lets no key through.
+#pragma once
+
+#include <cstdint>
+
+namespace squirmaloo {
+
+// P and Pause, as key codes.
+constexpr std::int16_t kKeyP = 80;
+constexpr std::int16_t kKeyPause = 19;
+
+class Pause {
+ public:
+  static bool IsPauseKey(std::int16_t key_code) { return key_code == kKeyP || key_code == kKeyPause; }
+
+  // Each returns whether the game's paused state changed.
+  bool TogglePlayer() { return Set(by_player_, !by_player_); }
+  bool SetOutOfSight(bool out_of_sight) { return Set(by_out_of_sight_, out_of_sight); }
+  bool SetHelp(bool shown) { return Set(by_help_, shown); }
+  bool help() const { return by_help_; }
+
+  // A player's pause outlasts being out of sight: shown again, the game stays paused.
+  bool paused() const { return by_player_ || by_out_of_sight_ || by_help_; }
+
+ private:
+  bool Set(bool& flag, bool value) {
+    const bool was = paused();
+    flag = value;
+    return paused() != was;
+  }
+
+  bool by_player_ = false;
+  bool by_out_of_sight_ = false;
+  bool by_help_ = false;
+};
+
+}  // namespace squirmaloo
