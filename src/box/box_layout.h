@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "look/look_rect.h"
+
 namespace squirmaloo {
-
-struct BoxRect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-
-  bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-  bool operator==(const BoxRect&) const = default;
-};
 
 // A text's size in pixels as the font draws it.
 struct TextSize {
@@ -27,10 +19,10 @@ struct TextSize {
 };
 
 struct BoxLayout {
-  BoxRect panel;
-  std::vector<BoxRect> lines;  // one per line of the message, top to bottom
-  BoxRect button;
-  BoxRect label;  // the button's text
+  LookRect panel;
+  std::vector<LookRect> lines;  // one per line of the message, top to bottom
+  LookRect button;
+  LookRect label;  // the button's text
   int border = 1;  // the panel's and the button's outline, in pixels
 };
 

@@ -1,4 +1,4 @@
-// A place in the shown area, in whole pixels: where a plate or a text is drawn.
+// A place in the shown area, in whole pixels: where a plate, a button or a text is drawn.
 #pragma once
 
 namespace squirmaloo {
@@ -8,6 +8,9 @@ struct LookRect {
   int y = 0;
   int w = 0;
   int h = 0;
+
+  bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  bool operator==(const LookRect&) const = default;
 };
 
 }  // namespace squirmaloo

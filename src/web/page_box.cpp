@@ -8,11 +8,11 @@ namespace squirmaloo {
 
 namespace {
 
-void Fill(const BoxRect& rect, std::uint32_t colour) {
+void Fill(const LookRect& rect, std::uint32_t colour) {
   page_fill(rect.x, rect.y, rect.w, rect.h, static_cast<int>(colour));
 }
 
-void Outline(const BoxRect& rect, int width, std::uint32_t colour) {
+void Outline(const LookRect& rect, int width, std::uint32_t colour) {
   Fill({rect.x, rect.y, rect.w, width}, colour);
   Fill({rect.x, rect.y + rect.h - width, rect.w, width}, colour);
   Fill({rect.x, rect.y, width, rect.h}, colour);

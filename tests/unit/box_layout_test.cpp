@@ -14,10 +14,10 @@ struct LayoutCase {
   double factor;
   TextSize line;
   TextSize label;
-  BoxRect panel;
-  BoxRect text;
-  BoxRect button;
-  BoxRect label_place;
+  LookRect panel;
+  LookRect text;
+  LookRect button;
+  LookRect label_place;
   int border;
 };
 
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoxLayout, StacksLinesCentredEachOnItsOwn) {
   const BoxLayout box = LayOutBox(600, 400, 1, {{200, 15}, {100, 16}}, {20, 15});
   ASSERT_EQ(box.lines.size(), 2u);
-  EXPECT_EQ(box.lines[0], (BoxRect{box.panel.x + 22, box.panel.y + 18, 200, 15}));
-  EXPECT_EQ(box.lines[1], (BoxRect{box.panel.x + 72, box.panel.y + 33, 100, 16}));
+  EXPECT_EQ(box.lines[0], (LookRect{box.panel.x + 22, box.panel.y + 18, 200, 15}));
+  EXPECT_EQ(box.lines[1], (LookRect{box.panel.x + 72, box.panel.y + 33, 100, 16}));
   EXPECT_EQ(box.button.y, box.panel.y + 18 + 31 + 16);
 }
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     box.Show(squirmaloo::kGameOverText);
     box.Draw(kSide, kSide);
     SDL_RenderPresent(renderer);
-    const squirmaloo::BoxRect& panel = box.layout()->panel;
+    const squirmaloo::LookRect& panel = box.layout()->panel;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, panel.w, panel.h, 32, SDL_PIXELFORMAT_RGB888);
     const SDL_Rect from{panel.x, panel.y, panel.w, panel.h};
     if (picture != nullptr && SDL_BlitSurface(canvas, &from, picture, nullptr) == 0 &&

@@ -41,21 +41,21 @@ void BoxView::Show(const std::string& text) {
   if (font != nullptr) TTF_CloseFont(font);
 }
 
-void BoxView::Fill(const BoxRect& rect, std::uint32_t colour) {
+void BoxView::Fill(const LookRect& rect, std::uint32_t colour) {
   const SDL_Color c = ColourOf(colour);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRect(renderer_, &r);
 }
 
-void BoxView::Outline(const BoxRect& rect, int width, std::uint32_t colour) {
+void BoxView::Outline(const LookRect& rect, int width, std::uint32_t colour) {
   Fill({rect.x, rect.y, rect.w, width}, colour);
   Fill({rect.x, rect.y + rect.h - width, rect.w, width}, colour);
   Fill({rect.x, rect.y, width, rect.h}, colour);
   Fill({rect.x + rect.w - width, rect.y, width, rect.h}, colour);
 }
 
-void BoxView::Copy(const TextTexture& text, const BoxRect& place) {
+void BoxView::Copy(const TextTexture& text, const LookRect& place) {
   if (text.texture == nullptr) return;
   const SDL_Rect to{place.x, place.y, place.w, place.h};
   SDL_RenderCopy(renderer_, text.texture, nullptr, &to);

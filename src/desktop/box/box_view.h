@@ -33,9 +33,9 @@ class BoxView {
   const std::optional<BoxLayout>& layout() const { return layout_; }
 
  private:
-  void Fill(const BoxRect& rect, std::uint32_t colour);
-  void Outline(const BoxRect& rect, int width, std::uint32_t colour);
-  void Copy(const TextTexture& text, const BoxRect& place);
+  void Fill(const LookRect& rect, std::uint32_t colour);
+  void Outline(const LookRect& rect, int width, std::uint32_t colour);
+  void Copy(const TextTexture& text, const LookRect& place);
 
   SDL_Renderer* renderer_;
   std::string font_path_;
