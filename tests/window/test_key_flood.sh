@@ -5,12 +5,15 @@
 # keys come 4 ms apart and alternate: closer together, X and SDL merge some presses and releases
 # (SDL takes a release followed at once by a press of the same key for autorepeat); no finger is
 # that fast. On a loaded machine X itself may drop some of xdotool's keys: those never reach the
-# window, so they are not the game's to take.
+# window, so they are not the game's to take. The game's own start, but with no food timer: no
+# food rots, so however long a loaded machine makes the flood, the worm cannot die in it and leave
+# the rest of the releases to the game-over box.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 RECORD="$WORK/flood.json"
-start_game "$GAME" --record "$RECORD"
+GAME_STDIN="$(dirname "$0")/flood_start.json"
+start_game "$SCENE" --record "$RECORD"
 find_window
 
 # The releases as the window got them, in the codes the game records (Left 37, Right 39, A 65),
