@@ -33,15 +33,16 @@ Playfield LimitBoard() {
 void RecorderSaveOnTheLoop32768Parts(benchmark::State& state) {
   const Playfield field = LimitBoard();
   const std::string path = "/tmp/squirmaloo-record-benchmark-" + std::to_string(getpid()) + ".json";
+  RecordedGame game = BeginRecording(field);
   Recorder recorder;
-  if (!recorder.Start(path, field)) state.SkipWithError("cannot write the record");
+  if (!recorder.Start(path, game, field)) state.SkipWithError("cannot write the record");
   std::uint64_t now = 0;
   for (auto _ : state) {
-    recorder.Timer(0);
+    RecordTimer(game, 0);
     now += 1000;
-    recorder.SaveIfDue(now, field);
+    recorder.SaveIfDue(now, game, field);
   }
-  recorder.Finish(field, false);  // after the timed loop: the writes still under way end here
+  recorder.Finish(game, field, false);  // after the timed loop: the writes still under way end here
   std::remove(path.c_str());
 }
 

@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "form_events.h"
-#include "box/box_layout.h"
-#include "desktop/box/box_input.h"
-#include "desktop/input/comfort_keys.h"
 #include "desktop/input/controllers.h"
 #include "desktop/drawing/drawing.h"
 #include "desktop/drawing/figure.h"
@@ -23,21 +18,18 @@
 #include "desktop/hang_up.h"
 #include "desktop/record/recorder.h"
 #include "desktop/settings/settings_file.h"
-#include "desktop/sdl_platform.h"
+#include "desktop/sound/sound.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
 #include "document/one_line.h"
-#include "pause/pause.h"
-#include "platform/timer_scheduler.h"
+#include "document/recorded_game.h"
 #include "playfield/layout.h"
+#include "session/session.h"
 
 namespace squirmaloo {
 
 namespace {
-
-// How long the volume shows after a change.
-constexpr std::uint64_t kNoticeMilliseconds = 1500;
 
 // The icon is a part as the game draws one, handed to the window, which draws nothing itself.
 void GiveIcon(SDL_Window* window) {
@@ -47,61 +39,64 @@ void GiveIcon(SDL_Window* window) {
   }
 }
 
+Comforts ComfortsOf(const Settings& settings) { return {settings.volume, settings.muted, settings.help_seen}; }
+
+// The first character of a text typed, UTF-8 decoded; 0 for none or a broken one.
+char32_t FirstCharacter(const char* text) {
+  const auto byte = [&](int i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < 0x80) return byte(0);
+  const int length = byte(0) >= 0xF0 ? 4 : byte(0) >= 0xE0 ? 3 : byte(0) >= 0xC0 ? 2 : 0;
+  if (length == 0) return 0;
+  char32_t character = byte(0) & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    character = (character << 6) | (byte(i) & 0x3F);
+  }
+  return character;
+}
+
+// The event loop: SDL's events into the session, and what the session gives back into the
+// window, the mixer, the record and the settings.
 class GameLoop {
  public:
-  GameLoop(Playfield& field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
+  GameLoop(Playfield field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
            BoxShown box_shown, Recorder& recorder, SettingsStore& settings)
-      : field_(field),
-        window_(window),
+      : window_(window),
         renderer_(renderer),
         font_path_(FindSansSerifFont()),
         scale_(scale),
-        platform_(window, scale_, [this](const std::string& text) { ShowBox(text); }),
+        session_(std::move(field), Area(), ComfortsOf(settings.settings()), SDL_GetTicks64()),
         recorder_(recorder),
         box_shown_(std::move(box_shown)),
         settings_(settings) {
     MakeDrawing();
-    for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
-    recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
     KeepPlainSize();
-    // The very first start opens with the help up: the game, timers and all, starts when the
-    // player puts it away, so a recorded game is as any other.
-    if (!settings_.settings().help_seen) {
-      pause_.SetHelp(true);
-    }
   }
 
   void Run() {
-    Draw();
+    Serve();
     GiveIcon(window_);
-    platform_.OpenSound(settings_.settings().volume, settings_.settings().muted);
+    OpenSound();
     controllers_.emplace();
-    scheduler_.Sync(timers_, SDL_GetTicks64());
-    if (pause_.paused()) scheduler_.Pause(SDL_GetTicks64());
-    while (!quit_ && !platform_.ended()) {
+    while (!quit_) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
       if (quit_) break;
       const std::uint64_t now = SDL_GetTicks64();
-      recorder_.SaveIfDue(now, field_);
-      if (const auto due = scheduler_.Due(now)) {
-        RunTimer(*due);
-        continue;
-      }
-      if (notice_until_ && now >= *notice_until_) {
-        notice_until_.reset();
-        Draw();
-      }
-      // Sleep until the next timer, the next write of the record or the next input, so a game
-      // at rest costs no CPU.
+      recorder_.SaveIfDue(now, session_.record(), session_.field());
+      // One handler at a time, and what came in meanwhile before the next.
+      const bool ran = session_.RunDue(now);
+      Serve();
+      if (ran || quit_) continue;
+      // Sleep until the session or the record next has something to do, or the next input, so
+      // a game at rest costs no CPU.
       std::uint64_t until = now + 1000;
-      if (const auto next = scheduler_.NextDue()) until = std::min(until, *next);
-      if (const auto save = recorder_.NextSave()) until = std::min(until, *save);
-      if (notice_until_) until = std::min(until, *notice_until_);
+      if (const auto next = session_.NextWake()) until = std::min(until, *next);
+      if (const auto save = recorder_.NextSave(session_.record())) until = std::min(until, *save);
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
-    recorder_.Finish(field_, platform_.ended());
+    recorder_.Finish(session_.record(), session_.field(), session_.ended());
     // A window fullscreen or maximised all along leaves the size kept before as it was.
     if (plain_size_) {
       Settings kept = settings_.settings();
@@ -111,187 +106,114 @@ class GameLoop {
   }
 
  private:
-  // The game-over box, modal, inside the window: the handler that shows it waits here, on the
-  // main thread, so no timer and no key reaches the game until it is dismissed. The box only
-  // ever says the game is over, and the game ends when it is dismissed: the record is written
-  // whole as the box opens, so a game killed with the box up keeps its end.
-  void ShowBox(const std::string& text) {
-    recorder_.Finish(field_, true);
-    if (box_shown_) box_shown_(text);
-    box_text_ = text;
-    drawing_->ShowBox(text);
-    // No clock runs while the box is up: a volume's notice would stay on for good.
-    notice_until_.reset();
-    // The picture of the state the box is shown over: every part where the last step left it.
-    Draw();
-    OkClick click;
-    for (;;) {
-      SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, 1000) == 0) continue;
-      // Controllers plugged in or out meanwhile are still taken in; what they press is the box's.
-      if (controllers_) controllers_->KeyReleased(event);
-      switch (ReadBoxInput(event)) {
-        case BoxInput::kDismiss:
-          return;
-        case BoxInput::kPress:
-          if (const auto& box = drawing_->box_layout()) {
-            click.Press(*box, PointToPixel(event.button.x), PointToPixel(event.button.y));
-          }
-          break;
-        case BoxInput::kRelease:
-          if (const auto& box = drawing_->box_layout();
-              box && click.Release(*box, PointToPixel(event.button.x), PointToPixel(event.button.y))) {
-            return;
-          }
-          break;
-        case BoxInput::kResized:
-          // The box follows the window; the game's own idea of its size is over with the game.
-          FollowOutputScale();
-          Draw();
-          break;
-        case BoxInput::kRedraw:
-          Draw();
-          break;
-        case BoxInput::kNothing:
-          break;
-      }
+  // Opening the audio device can take a tenth of a second, so it opens once the first frame is
+  // on screen; no sound is due before the first tick. The files load in the background.
+  void OpenSound() {
+    sound_.emplace();
+    sound_->SetVolume(session_.comforts().volume, session_.comforts().muted);
+    for (const char* file_name : kGameSounds) sound_->Preload(file_name);
+  }
+
+  // Does what the session asks for after each thing it was told.
+  void Serve() {
+    const SessionRequests asked = session_.TakeRequests();
+    for (const std::string& file_name : session_.TakeSounds()) {
+      if (sound_) sound_->Play(file_name);
     }
+    if (sound_) sound_->HandlerDone();
+    if (asked.box_opened) {
+      // The record is written whole as the box opens, so a game killed with the box up keeps
+      // its end.
+      recorder_.Finish(session_.record(), session_.field(), true);
+      if (box_shown_) box_shown_(*session_.box_text());
+      drawing_->ShowBox(*session_.box_text());
+    }
+    if (asked.keep_comforts) {
+      const Comforts& comforts = session_.comforts();
+      Settings changed = settings_.settings();
+      changed.volume = comforts.volume;
+      changed.muted = comforts.muted;
+      changed.help_seen = comforts.help_seen;
+      settings_.Change(changed);
+      if (sound_) sound_->SetVolume(comforts.volume, comforts.muted);
+    }
+    if (asked.toggle_fullscreen) {
+      // Leaving it, SDL gives the window back its former size and place; either way the logic
+      // learns of the new size as of any other.
+      SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    if (asked.quit) quit_ = true;
+    if (asked.draw && !quit_) Draw();
   }
 
   int PointToPixel(int points) const { return points * PixelsPerPoint(window_); }
 
-  void RunTimer(std::size_t index) {
-    // Recorded before it runs: the game-over box opens inside it and writes the record.
-    recorder_.Timer(index);
-    FireTimer(index, field_, platform_);
-    platform_.HandlerDone();
-    if (platform_.ended()) return;
-    const std::uint64_t now = SDL_GetTicks64();
-    scheduler_.Fired(index, now);
-    scheduler_.Sync(timers_, now);
-    Draw();
-  }
-
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        quit_ = true;
+        session_.Close();
         break;
       case SDL_KEYDOWN:
-        // A chord (Alt+Return, Shift+/) is the modifier held as the key goes down, whichever
-        // of the two is let go first.
         if (event.key.repeat == 0) {
-          shift_at_press_[KeyCode(event.key.keysym.sym)] =
-              ShiftState(event.key.keysym.mod, event.key.keysym.sym);
+          session_.KeyDown(KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod, event.key.keysym.sym));
         }
         break;
-      case SDL_KEYUP: {
+      case SDL_TEXTINPUT:
+        session_.Typed(FirstCharacter(event.text.text));
+        break;
+      case SDL_KEYUP:
         if (event.key.repeat != 0) break;
-        const std::int16_t code = KeyCode(event.key.keysym.sym);
-        const std::int16_t shift = ShiftState(event.key.keysym.mod, event.key.keysym.sym);
-        std::int16_t chord = shift;
-        if (const auto pressed = shift_at_press_.find(code); pressed != shift_at_press_.end()) {
-          chord |= pressed->second;
-          shift_at_press_.erase(pressed);
-        }
-        KeyUp(code, shift, chord);
+        session_.KeyUp(KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod, event.key.keysym.sym),
+                       SDL_GetTicks64());
         break;
-      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          session_.PointerDown(PointToPixel(event.button.x), PointToPixel(event.button.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          session_.PointerUp(PointToPixel(event.button.x), PointToPixel(event.button.y));
+        }
+        break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          Resized();
-        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          Draw();
-        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          if (pause_.SetOutOfSight(true)) PauseChanged();
-        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-          if (pause_.SetOutOfSight(false)) PauseChanged();
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Resized();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+            Draw();
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            session_.SetOutOfSight(true, SDL_GetTicks64());
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            session_.SetOutOfSight(false, SDL_GetTicks64());
+            Draw();
+            break;
+          default:
+            break;
         }
         break;
       default:
-        if (const auto key = controllers_ ? controllers_->KeyReleased(event) : std::nullopt) KeyUp(*key, 0, 0);
+        // Controllers plugged in or out are taken in whatever the game is doing.
+        if (const auto key = controllers_ ? controllers_->Key(event) : std::nullopt) {
+          if (key->pressed) {
+            session_.KeyDown(key->key_code, 0);
+          } else {
+            session_.KeyUp(key->key_code, 0, SDL_GetTicks64());
+          }
+        }
         break;
     }
-  }
-
-  // Pause keys, the comforts' keys and keys released while paused never reach the game.
-  // `chord` is `shift` with the modifiers held when the key went down (a controller's keys have
-  // none).
-  void KeyUp(std::int16_t key_code, std::int16_t shift, std::int16_t chord) {
-    const Comfort comfort = ComfortOf(key_code, chord);
-    if (pause_.help()) {
-      // The help veil takes every key: the comforts still act, the help's keys put it away.
-      if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
-        SetHelp(false);
-      } else if (comfort != Comfort::kNone) {
-        Comforted(comfort);
-      }
-      return;
-    }
-    if (Pause::IsPauseKey(key_code)) {
-      if (pause_.TogglePlayer()) PauseChanged();
-      return;
-    }
-    if (comfort != Comfort::kNone) {
-      Comforted(comfort);
-      return;
-    }
-    if (pause_.paused()) return;
-    FireKeyUp(field_, key_code, shift);
-    recorder_.KeyUp(key_code, shift);
-    platform_.HandlerDone();
-    scheduler_.Sync(timers_, SDL_GetTicks64());
-    Draw();
-  }
-
-  void Comforted(Comfort comfort) {
-    Settings changed = settings_.settings();
-    switch (comfort) {
-      case Comfort::kMute:
-        changed.muted = !changed.muted;
-        break;
-      case Comfort::kQuieter:
-        changed.volume = std::max(changed.volume - 1, 1);
-        break;
-      case Comfort::kLouder:
-        changed.volume = std::min(changed.volume + 1, kVolumeSteps);
-        break;
-      case Comfort::kFullscreen:
-        // Leaving it, SDL gives the window back its former size and place; either way the
-        // logic learns of the new size as of any other.
-        SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        return;
-      case Comfort::kHelp:
-        SetHelp(true);
-        return;
-      case Comfort::kNone:
-        return;
-    }
-    settings_.Change(changed);
-    platform_.SetVolume(changed.volume, changed.muted);
-    notice_until_ = SDL_GetTicks64() + kNoticeMilliseconds;
-    Draw();
-  }
-
-  // Up, the help veil pauses the game as P does; put away, it has been seen for good.
-  void SetHelp(bool shown) {
-    const bool changed = pause_.SetHelp(shown);
-    if (!shown) {
-      Settings seen = settings_.settings();
-      seen.help_seen = true;
-      settings_.Change(seen);
-    }
-    if (changed) {
-      PauseChanged();
-    } else {
-      Draw();
-    }
+    Serve();
   }
 
   bool Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
   // The size kept for the next start is the last one the window had neither fullscreen nor
-  // maximised, in pixels at 96 dpi.
+  // maximised, in pixels at 96 dpi, up to the end of the game.
   void KeepPlainSize() {
     if (Fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) return;
     int width = 0;
@@ -304,17 +226,15 @@ class GameLoop {
   // The frame's drawing, made again when the scale changes, with the box if it is up.
   void MakeDrawing() {
     drawing_.emplace(renderer_, font_path_, scale_);
-    if (box_text_) drawing_->ShowBox(*box_text_);
+    if (session_.box_text()) drawing_->ShowBox(*session_.box_text());
   }
 
-  void PauseChanged() {
-    const std::uint64_t now = SDL_GetTicks64();
-    if (pause_.paused()) {
-      scheduler_.Pause(now);
-    } else {
-      scheduler_.Resume(now);
-    }
-    Draw();
+  // The client area as the session sees it: its pixels and their twips.
+  ShownArea Area() const {
+    int width = 0;
+    int height = 0;
+    ClientPixels(window_, width, height);
+    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height)};
   }
 
   // On Wayland the window can go to an output of another scale, and SDL only learns the scale of
@@ -339,37 +259,30 @@ class GameLoop {
     if (clamped_width != width || clamped_height != height) {
       SetClientPixels(window_, clamped_width, clamped_height);
     }
-    platform_.ClientResized(clamped_width, clamped_height);
-    recorder_.WindowSize(platform_.WindowWidth(), platform_.WindowHeight());
-    KeepPlainSize();
-    Draw();
+    session_.Resize({clamped_width, clamped_height, scale_.twips_per_pixel, scale_.Twips(clamped_width),
+                     scale_.Twips(clamped_height)});
+    if (!session_.ended()) KeepPlainSize();
   }
 
   void Draw() {
-    const Settings& now = settings_.settings();
-    drawing_->Draw(field_, {pause_.paused(), pause_.help(),
-                            {now.volume, now.muted, notice_until_.has_value()}});
+    const Veil veil = session_.veil();
+    drawing_->Draw(session_.field(), {veil == Veil::kPause, veil == Veil::kHelp, session_.sound_mark()});
+    session_.BoxDrawnAt(drawing_->box_layout());
     PresentFrame(window_);
   }
 
-  Playfield& field_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::string font_path_;
-  PixelScale scale_;  // the one copy: the platform and the drawing read it
-  SdlPlatform platform_;
+  PixelScale scale_;  // the one copy: the drawing reads it
+  Session session_;
   std::optional<Drawing> drawing_;  // made again when the scale changes
-  TimerScheduler scheduler_;
-  Pause pause_;
-  std::optional<Controllers> controllers_;  // started with the sound, once the first frame is up
+  std::optional<Sound> sound_;  // opened once the first frame is up
+  std::optional<Controllers> controllers_;  // started with the sound
   Recorder& recorder_;
   BoxShown box_shown_;
-  std::optional<std::string> box_text_;  // once the game-over box is up
   SettingsStore& settings_;
   std::optional<WindowPoints> plain_size_;
-  std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
-  std::vector<const Timer*> timers_;
-  std::map<std::int16_t, std::int16_t> shift_at_press_;  // of the keys held down
   bool quit_ = false;
 };
 
@@ -378,12 +291,12 @@ class GameLoop {
 int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
             SettingsStore settings) {
   Recorder recorder;
-  if (!record_path.empty() && !recorder.Start(record_path, field)) return 1;
+  if (!record_path.empty() && !recorder.Start(record_path, BeginRecording(field), field)) return 1;
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
-  GameLoop loop(field, opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
+  GameLoop loop(std::move(field), opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
                 settings);
   loop.Run();
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.

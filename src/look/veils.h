@@ -9,6 +9,9 @@
 
 namespace squirmaloo {
 
+// Which veil is over the board, if any.
+enum class Veil { kNone, kPause, kHelp };
+
 // The veil's colour (0xRRGGBB) and how dense it is over the paused game and under the help,
 // denser there since small words must read over a busy board; the words' colour.
 inline constexpr unsigned kVeilColour = 0x141414;

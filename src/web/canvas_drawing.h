@@ -7,6 +7,7 @@
 #include <string>
 
 #include "box/box_layout.h"
+#include "look/veils.h"
 #include "playfield/playfield.h"
 #include "web/sound_mark.h"
 
@@ -19,8 +20,6 @@ struct CanvasView {
 
   double TwipsPerPixel() const { return 15 / device_pixel_ratio; }
 };
-
-enum class Veil { kNone, kPause, kHelp };
 
 // Returns where the game-over box lies, when `box_text` puts it up.
 std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, Veil veil,

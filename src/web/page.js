@@ -163,8 +163,9 @@ var Module = (function () {
     setVolume(gain) {
       sound.setGain(gain);
     },
-    keepSoundSettings(volume, muted) {
+    keepComforts(volume, muted, helpSeen) {
       keep("squirmaloo.sound", { volume, muted: muted !== 0 });
+      if (helpSeen) keep("squirmaloo.helpSeen", true);
     },
     fill(x, y, width, height, color) {
       setFill(color, 255);
@@ -264,14 +265,7 @@ var Module = (function () {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  function dismissBox() {
-    game._page_dismiss_box();
-    showState();
-  }
-
-  const ASKED_FULLSCREEN = 1, ASKED_SOUND_NOTICE = 2, ASKED_HELP_SEEN = 3;
-  const NOTICE_MS = 1500;  // how long the volume shows after a change
-  let noticeTimer = null;
+  const ASKED_FULLSCREEN = 1;
 
   function toggleFullscreen() {
     if (document.fullscreenElement) {
@@ -281,53 +275,41 @@ var Module = (function () {
     }
   }
 
-  // The volume and mute kept from the last visit, if any.
-  function applySoundSettings() {
+  // The volume, mute and help seen kept from the last visit, if any.
+  function keptComforts() {
     const sound = kept("squirmaloo.sound");
     const volume = Number.isInteger(sound?.volume) ? sound.volume : 8;
-    game._page_set_sound(volume, sound?.muted === true ? 1 : 0);
+    return [volume, sound?.muted === true ? 1 : 0, kept("squirmaloo.helpSeen") === true ? 1 : 0];
   }
 
   function start() {
     game = Module;
-    const [width, height, ratio] = clientSize();
-    game._page_start(width, height, ratio, performance.now());
-    applySoundSettings();
     // The very first visit opens with the help up; the game starts when it is put away.
-    if (kept("squirmaloo.helpSeen") !== true) game._page_show_help(performance.now());
+    game._page_start(...clientSize(), performance.now(), ...keptComforts());
     const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 191]);  // keys the browser would act on itself
-    const boxKeys = new Set([13, 27, 32]);  // Return (keypad Enter too), Escape and Space dismiss the box
     const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
-    const shiftAtPress = new Map();  // of the keys held down
+    // The character a key types, as its code point: the help's ? is known by it on any layout.
+    const typedBy = (event) => ([...event.key].length === 1 ? event.key.codePointAt(0) : 0);
+    // F11 is the browser's own fullscreen, which the page follows as a resize.
+    const served = (asked, event) => {
+      if (asked === ASKED_FULLSCREEN && event.keyCode !== 122) toggleFullscreen();
+      pump();
+    };
     window.addEventListener("keydown", (event) => {
       sound.start();
-      if (!event.repeat) shiftAtPress.set(event.keyCode, shiftOf(event));
-      if (usedKeys.has(event.keyCode)) event.preventDefault();
-      // The box's keys count when pressed, so a release left over from the game dismisses nothing.
-      if (game._page_state() & STATE_BOX && boxKeys.has(event.keyCode) && !event.repeat) dismissBox();
+      if (usedKeys.has(event.keyCode) || typedBy(event) === 63) event.preventDefault();
+      if (!event.repeat) served(game._page_key_down(event.keyCode, shiftOf(event), typedBy(event)), event);
     });
     window.addEventListener("keyup", (event) => {
-      if (game._page_state() & STATE_BOX) return;
       if (usedKeys.has(event.keyCode)) event.preventDefault();
-      const shift = shiftOf(event);
-      const chord = shift | (shiftAtPress.get(event.keyCode) ?? 0);
-      shiftAtPress.delete(event.keyCode);
-      const asked = game._page_key_up(event.keyCode, shift, chord, performance.now());
-      // F11 is the browser's own fullscreen, which the page follows as a resize.
-      if (asked === ASKED_FULLSCREEN && event.keyCode !== 122) toggleFullscreen();
-      if (asked === ASKED_HELP_SEEN) keep("squirmaloo.helpSeen", true);
-      if (asked === ASKED_SOUND_NOTICE) {
-        clearTimeout(noticeTimer);
-        noticeTimer = setTimeout(() => game._page_sound_notice_over(), NOTICE_MS);
-      }
-      pump();
+      served(game._page_key_up(event.keyCode, shiftOf(event), performance.now()), event);
     });
     // A press and a release of the primary button on OK dismiss the box.
     const pointer = (pressed) => (event) => {
-      if (event.button !== 0 || !(game._page_state() & STATE_BOX)) return;
+      if (event.button !== 0) return;
       const ratio = window.devicePixelRatio || 1;
-      game._page_box_pointer(pressed ? 1 : 0, Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
-      showState();
+      game._page_pointer(pressed ? 1 : 0, Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
+      pump();
     };
     canvas.addEventListener("mousedown", pointer(true));
     canvas.addEventListener("mouseup", pointer(false));
@@ -358,9 +340,8 @@ var Module = (function () {
       const bytes = Module.lengthBytesUTF8(text) + 1;
       const memory = Module._malloc(bytes);
       Module.stringToUTF8(text, memory, bytes);
-      const started = game._page_restart(memory, ...clientSize(), performance.now()) === 1;
+      const started = game._page_restart(memory, ...clientSize(), performance.now(), ...keptComforts().slice(0, 2)) === 1;
       Module._free(memory);
-      if (started) applySoundSettings();
       pump();
       return started;
     };

@@ -17,7 +17,7 @@ void page_quad(double x0, double y0, double x1, double y1, double x2, double y2,
                int color, int alpha);
 // The sounds' volume from 0 (muted) to 1 (full), and the settings to keep for the next visit.
 void page_set_volume(double gain);
-void page_keep_sound_settings(int volume, int muted);
+void page_keep_comforts(int volume, int muted, int help_seen);
 // A filled rectangle, opaque.
 void page_fill(int x, int y, int width, int height, int color);
 // A text's width and the font's line height, in pixels, as page_text draws them.

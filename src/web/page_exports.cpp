@@ -1,7 +1,9 @@
-// The C functions the page's JavaScript (page.js) calls, one per event; the clock is the
-// browser's, in milliseconds. The one game lives here, made by page_start.
+// The page's adapter: the C functions the page's JavaScript (page.js) calls, one per event, each
+// handing it to the one session and then doing what the session asks (sounds, the volume, the
+// settings kept, a frame drawn). The clock is the browser's, in milliseconds.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -13,29 +15,83 @@
 
 #include "document/state_json.h"
 #include "playfield/layout.h"
-
-#include "web/page_game.h"
+#include "session/session.h"
+#include "web/canvas_drawing.h"
+#include "web/page_calls.h"
 
 namespace {
 
-std::unique_ptr<squirmaloo::PageGame> game;
+using squirmaloo::Session;
+
+constexpr double kTwipsPerCssPixel = 15;  // CSS pixels are 96 to the inch
+
+// Each file's voice at full volume: four voices at once stay below clipping, as on the desktop.
+constexpr double kVoiceGain = (128.0 / 4 - 3) / 128;
+
+std::unique_ptr<Session> session;
 std::string document;
 
 std::uint64_t Clock(double now) { return now > 0 ? static_cast<std::uint64_t>(now) : 0; }
+
+// The canvas in device pixels; the logic sees its CSS pixels, 15 twips each at any zoom.
+squirmaloo::ShownArea Area(int css_width, int css_height, double ratio) {
+  if (!(ratio > 0)) ratio = 1;
+  return {static_cast<int>(std::lround(css_width * ratio)), static_cast<int>(std::lround(css_height * ratio)),
+          kTwipsPerCssPixel / ratio, css_width * kTwipsPerCssPixel, css_height * kTwipsPerCssPixel};
+}
+
+void SetGain(const squirmaloo::Comforts& comforts) {
+  page_set_volume(comforts.muted ? 0 : kVoiceGain * comforts.volume / squirmaloo::kVolumeSteps);
+}
+
+void Draw() {
+  const squirmaloo::ShownArea& area = session->area();
+  const squirmaloo::CanvasView view{area.width, area.height, kTwipsPerCssPixel / area.twips_per_pixel};
+  session->BoxDrawnAt(DrawFrame(session->field(), view, session->veil(), session->sound_mark(), session->box_text()));
+}
+
+// What the page's JavaScript is asked for: 1 fullscreen, toggled.
+constexpr int kAskedFullscreen = 1;
+
+// Does what the session asks for after each thing it was told; returns what only the page's
+// JavaScript can do.
+int Serve() {
+  const squirmaloo::SessionRequests asked = session->TakeRequests();
+  for (const std::string& file_name : session->TakeSounds()) page_play_sound(file_name.c_str());
+  if (asked.keep_comforts) {
+    const squirmaloo::Comforts& comforts = session->comforts();
+    SetGain(comforts);
+    page_keep_comforts(comforts.volume, comforts.muted ? 1 : 0, comforts.help_seen ? 1 : 0);
+  }
+  if (asked.draw) Draw();
+  // A page cannot close itself: after the box, the game stays as it ended.
+  return asked.toggle_fullscreen ? kAskedFullscreen : 0;
+}
+
+void Start(squirmaloo::Playfield field, int css_width, int css_height, double ratio, double now, int volume,
+           int muted, int help_seen) {
+  session = std::make_unique<Session>(std::move(field), Area(css_width, css_height, ratio),
+                                      squirmaloo::Comforts{volume, muted != 0, help_seen != 0}, Clock(now));
+  SetGain(session->comforts());
+  Serve();
+}
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void page_start(int css_width, int css_height, double ratio, double now) {
-  game = std::make_unique<squirmaloo::PageGame>(squirmaloo::StartUp(), css_width, css_height, ratio, Clock(now));
+// A new game from the start-up state, with the volume, mute and help seen kept from the last
+// visit: without the help seen it opens under the help.
+EMSCRIPTEN_KEEPALIVE void page_start(int css_width, int css_height, double ratio, double now, int volume,
+                                     int muted, int help_seen) {
+  Start(squirmaloo::StartUp(), css_width, css_height, ratio, now, volume, muted, help_seen);
 }
 
 // A new game from a state written as a replay document's "start" (the page's tests craft
 // scenes so); the record then holds that start. Returns false, with the reason on the
 // console, for a state that is not valid.
 EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int css_height, double ratio,
-                                      double now) {
+                                      double now, int volume, int muted) {
   squirmaloo::Playfield field = squirmaloo::StartUp();
   squirmaloo::WindowSize window;
   try {
@@ -44,50 +100,62 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
     std::fprintf(stderr, "squirmaloo: not a start state: %s\n", error.what());
     return 0;
   }
-  game = std::make_unique<squirmaloo::PageGame>(std::move(field), css_width, css_height, ratio, Clock(now));
+  Start(std::move(field), css_width, css_height, ratio, now, volume, muted, 1);
   return 1;
 }
 
-// Returns what the page itself is asked for: 0 nothing, 1 fullscreen, 2 the sound's notice,
-// 3 the help has been seen (for good).
-EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, int chord, double now) {
-  return static_cast<int>(game->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift),
-                                      static_cast<std::int16_t>(chord), Clock(now)));
+// A key went down (repeats are not passed), with the character it typed (0 for none). Each
+// returns what the page is asked for (page.js's ASKED_ values).
+EMSCRIPTEN_KEEPALIVE int page_key_down(int key_code, int shift, int typed) {
+  session->KeyDown(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift));
+  if (typed > 0) session->Typed(static_cast<char32_t>(typed));
+  return Serve();
 }
 
-EMSCRIPTEN_KEEPALIVE void page_set_sound(int volume, int muted) { game->SetSound(volume, muted != 0); }
+EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, double now) {
+  session->KeyUp(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift), Clock(now));
+  return Serve();
+}
 
-EMSCRIPTEN_KEEPALIVE void page_sound_notice_over() { game->SoundNoticeOver(); }
+// The pointer's primary button pressed or released at x, y (device pixels).
+EMSCRIPTEN_KEEPALIVE void page_pointer(int pressed, int x, int y) {
+  if (pressed != 0) {
+    session->PointerDown(x, y);
+  } else {
+    session->PointerUp(x, y);
+  }
+  Serve();
+}
 
-// Runs what is due; returns the time the next timer is due, or -1 when none is.
+// Runs what is due; returns when the session next wants to be woken, or -1 for never.
 EMSCRIPTEN_KEEPALIVE double page_run_due(double now) {
-  const auto next = game->RunDue(Clock(now));
+  session->RunDue(Clock(now));
+  Serve();
+  const auto next = session->NextWake();
   return next ? static_cast<double>(*next) : -1;
 }
 
 // How many timer handlers have run: the page times those calls that ran one.
-EMSCRIPTEN_KEEPALIVE double page_handlers_run() { return static_cast<double>(game->handlers_run()); }
+EMSCRIPTEN_KEEPALIVE double page_handlers_run() { return static_cast<double>(session->handlers_run()); }
 
 EMSCRIPTEN_KEEPALIVE void page_resize(int css_width, int css_height, double ratio) {
-  game->Resize(css_width, css_height, ratio);
+  session->Resize(Area(css_width, css_height, ratio));
+  Serve();
 }
 
-EMSCRIPTEN_KEEPALIVE void page_set_hidden(int hidden, double now) { game->SetHidden(hidden != 0, Clock(now)); }
-
-EMSCRIPTEN_KEEPALIVE void page_dismiss_box() { game->DismissBox(); }
-
-EMSCRIPTEN_KEEPALIVE void page_box_pointer(int pressed, int x, int y) { game->BoxPointer(pressed != 0, x, y); }
+EMSCRIPTEN_KEEPALIVE void page_set_hidden(int hidden, double now) {
+  session->SetOutOfSight(hidden != 0, Clock(now));
+  Serve();
+}
 
 // 1 paused, 2 ended, 4 the game-over box open, 8 the help veil up.
 EMSCRIPTEN_KEEPALIVE int page_state() {
-  return (game->paused() ? 1 : 0) | (game->ended() ? 2 : 0) | (game->box_open() ? 4 : 0) | (game->help() ? 8 : 0);
+  return (session->paused() ? 1 : 0) | (session->ended() ? 2 : 0) | (session->box_open() ? 4 : 0) |
+         (session->help() ? 8 : 0);
 }
 
-// The help veil up, as on the very first visit, before the game starts.
-EMSCRIPTEN_KEEPALIVE void page_show_help(double now) { game->SetHelp(true, Clock(now)); }
-
 EMSCRIPTEN_KEEPALIVE const char* page_recorded_document() {
-  document = game->RecordedDocument();
+  document = squirmaloo::RecordedDocument(session->record(), session->field(), session->ended());
   return document.c_str();
 }
 }

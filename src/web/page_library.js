@@ -19,8 +19,8 @@ mergeInto(LibraryManager.library, {
   page_set_volume: function (gain) {
     Module.page.setVolume(gain);
   },
-  page_keep_sound_settings: function (volume, muted) {
-    Module.page.keepSoundSettings(volume, muted);
+  page_keep_comforts: function (volume, muted, help_seen) {
+    Module.page.keepComforts(volume, muted, help_seen);
   },
   page_fill: function (x, y, width, height, color) {
     Module.page.fill(x, y, width, height, color);

@@ -91,22 +91,23 @@ bool Ended(const std::string& document) { return nlohmann::json::parse(document)
 // A recorder started on a game, writing to a disk of its own.
 class Recording : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(recorder.Start("game.json", field)); }
+  void SetUp() override { ASSERT_TRUE(recorder.Start("game.json", game, field)); }
 
   Disk disk;
   Recorder recorder{disk.Replacer()};
   const Playfield field = StartUp();
+  RecordedGame game = BeginRecording(field);
 };
 
 TEST_F(Recording, ASaveReturnsWhileItsWriteIsUnderWay) {
   disk.Hold();
-  recorder.Timer(0);
-  recorder.SaveIfDue(1000, field);  // on the loop: must not wait for the held write
+  RecordTimer(game, 0);
+  recorder.SaveIfDue(1000, game, field);  // on the loop: must not wait for the held write
   disk.WaitForStarted(2);
   EXPECT_FALSE(disk.timed_out());
   EXPECT_EQ(disk.written().size(), 1u);  // only the start is on disk yet
   disk.Release();
-  recorder.Finish(field, false);
+  recorder.Finish(game, field, false);
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(EventsIn(written[1]), 1u);
@@ -114,16 +115,16 @@ TEST_F(Recording, ASaveReturnsWhileItsWriteIsUnderWay) {
 
 TEST_F(Recording, TheNewestCopyWaitingReplacesAnOlderOne) {
   disk.Hold();
-  recorder.Timer(0);
-  recorder.SaveIfDue(1000, field);
+  RecordTimer(game, 0);
+  recorder.SaveIfDue(1000, game, field);
   disk.WaitForStarted(2);  // that one is being written, held
-  recorder.Timer(0);
-  recorder.SaveIfDue(2000, field);  // waits
-  recorder.Timer(0);
-  recorder.SaveIfDue(3000, field);  // replaces the one waiting
+  RecordTimer(game, 0);
+  recorder.SaveIfDue(2000, game, field);  // waits
+  RecordTimer(game, 0);
+  recorder.SaveIfDue(3000, game, field);  // replaces the one waiting
   disk.Release();
-  recorder.Finish(field, false);  // nothing new: waits for the two writes
-  recorder.Finish(field, true);
+  recorder.Finish(game, field, false);  // nothing new: waits for the two writes
+  recorder.Finish(game, field, true);
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 4u);  // the start, the held one, the newest, the end
   EXPECT_EQ(EventsIn(written[1]), 1u);
@@ -135,13 +136,13 @@ TEST_F(Recording, TheNewestCopyWaitingReplacesAnOlderOne) {
 
 TEST_F(Recording, AFailedWriteIsMadeAgainAtTheNextSecond) {
   disk.FailNext(1);
-  recorder.Timer(0);
-  recorder.SaveIfDue(1000, field);
+  RecordTimer(game, 0);
+  recorder.SaveIfDue(1000, game, field);
   // No new event comes, but what the failed write held is written at a later second.
   std::uint64_t now = 1000;
   for (int second = 0; second < 20000 && disk.written().size() < 2; ++second) {
     std::this_thread::sleep_for(1ms);
-    recorder.SaveIfDue(now += 1000, field);
+    recorder.SaveIfDue(now += 1000, game, field);
   }
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 2u);
@@ -150,21 +151,21 @@ TEST_F(Recording, AFailedWriteIsMadeAgainAtTheNextSecond) {
 
 TEST_F(Recording, AFailedWriteIsMadeAgainByFinishAtTheLatest) {
   disk.FailNext(1);
-  recorder.Timer(0);
-  recorder.SaveIfDue(1000, field);
-  recorder.Finish(field, false);
+  RecordTimer(game, 0);
+  recorder.SaveIfDue(1000, game, field);
+  recorder.Finish(game, field, false);
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(EventsIn(written[1]), 1u);
 }
 
 TEST_F(Recording, TheEndIsOnDiskWhenFinishReturns) {
-  recorder.Timer(0);
-  recorder.Finish(field, true);
+  RecordTimer(game, 0);
+  recorder.Finish(game, field, true);
   const std::vector<std::string> written = disk.written();
   ASSERT_EQ(written.size(), 2u);
   EXPECT_TRUE(Ended(written[1]));
-  recorder.Finish(field, true);  // the same end: not written again
+  recorder.Finish(game, field, true);  // the same end: not written again
   EXPECT_EQ(disk.written().size(), 2u);
 }
 

@@ -226,6 +226,18 @@ try {
       "? or Escape reached the game");
   });
 
+  await check("? typed on a German keyboard (Shift and the ß key) puts the help veil up", async () => {
+    // What Chromium sends for that key: keyCode 219, and the character it types.
+    const cdp = await page.target().createCDPSession();
+    const key = { key: "?", code: "Minus", windowsVirtualKeyCode: 219, modifiers: 8 };
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: "?", ...key });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
+    await waitState(page, "help");
+    await page.keyboard.press("Escape");
+    await waitState(page, "playing");
+    assert(!(await snapshot(page)).doc.events.some((e) => e.startsWith("keyup 219")), "? reached the game");
+  });
+
   await check("M mutes, shown in the corner and kept for the next visit, and never reaches the game", async () => {
     await page.keyboard.press("KeyM");
     const corner = await page.evaluate(() => {

@@ -1,7 +1,6 @@
 #include "desktop/input/controllers.h"
 
-#include "motion/steering.h"
-#include "pause/pause.h"
+#include "session/key_table.h"
 
 namespace squirmaloo {
 
@@ -13,7 +12,7 @@ Controllers::~Controllers() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-std::optional<std::int16_t> Controllers::KeyReleased(const SDL_Event& event) {
+std::optional<Controllers::KeyEvent> Controllers::Key(const SDL_Event& event) {
   if (!started_) return std::nullopt;
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
@@ -33,21 +32,27 @@ std::optional<std::int16_t> Controllers::KeyReleased(const SDL_Event& event) {
         pads_.erase(found);
       }
       return std::nullopt;
+    case SDL_CONTROLLERBUTTONDOWN:
+      // A and Start pressed are Return to the game-over box; released, Start is still Pause.
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A || event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+        return KeyEvent{kKeyReturn, true};
+      }
+      return std::nullopt;
     case SDL_CONTROLLERBUTTONUP:
       switch (event.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-          return kKeyLeft;
+          return KeyEvent{kKeyLeft, false};
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-          return kKeyRight;
+          return KeyEvent{kKeyRight, false};
         case SDL_CONTROLLER_BUTTON_START:
-          return kKeyPause;
+          return KeyEvent{kKeyPause, false};
         default:
           return std::nullopt;
       }
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return std::nullopt;
       if (const auto found = pads_.find(event.caxis.which); found != pads_.end()) {
-        return found->second.stick.Moved(event.caxis.value);
+        if (const auto released = found->second.stick.Moved(event.caxis.value)) return KeyEvent{*released, false};
       }
       return std::nullopt;
     default:

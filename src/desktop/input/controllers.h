@@ -1,6 +1,7 @@
 // Game controllers, through SDL's game controller API, as a few keys: the d-pad's left and
 // right, released, are releases of the Left and Right arrows (37, 39); the left stick flicked
-// sideways is too; Start, released, is the Pause key (19). Controllers plugged in while the game
+// sideways is too; Start, released, is the Pause key (19); A and Start, pressed, are Return
+// pressed, which the game-over box takes. Controllers plugged in while the game
 // runs work at once. The game logic sees only the key codes.
 #pragma once
 
@@ -23,9 +24,13 @@ class Controllers {
   Controllers(const Controllers&) = delete;
   Controllers& operator=(const Controllers&) = delete;
 
-  // The key released that `event` stands for, if any; opens and closes controllers as they
-  // come and go.
-  std::optional<std::int16_t> KeyReleased(const SDL_Event& event);
+  // The key pressed or released that `event` stands for, if any; opens and closes controllers
+  // as they come and go.
+  struct KeyEvent {
+    std::int16_t key_code = 0;
+    bool pressed = false;
+  };
+  std::optional<KeyEvent> Key(const SDL_Event& event);
 
  private:
   struct Pad {

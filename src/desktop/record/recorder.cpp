@@ -15,64 +15,47 @@ constexpr std::uint64_t kSaveInterval = 1000;  // ms
 
 Recorder::Recorder(FileReplacer replace) : replace_(std::move(replace)) {}
 
-bool Recorder::Start(const std::string& path, const Playfield& field) {
+bool Recorder::Start(const std::string& path, const RecordedGame& game, const Playfield& field) {
   path_ = path;
-  game_ = BeginRecording(field);
   std::string error;
-  if (!replace_(path_, RecordedDocument(game_, field, false), error)) {
+  if (!replace_(path_, RecordedDocument(game, field, false), error)) {
     std::cerr << "squirmaloo: cannot record the game to " << OneLine(path) << ": " << error << '\n';
     path_.clear();
     return false;
   }
+  saved_events_ = game.event_count;
   writer_ = std::make_unique<RecordWriter>(path_, replace_);
   return true;
 }
 
-void Recorder::Timer(std::size_t index) {
-  if (path_.empty()) return;
-  RecordTimer(game_, index);
-  unsaved_ = true;
-}
-
-void Recorder::KeyUp(std::int16_t key_code, std::int16_t shift) {
-  if (path_.empty()) return;
-  RecordKeyUp(game_, key_code, shift);
-  unsaved_ = true;
-}
-
-void Recorder::WindowSize(float width, float height) {
-  if (path_.empty()) return;
-  const std::size_t before = game_.event_count;
-  RecordWindowSize(game_, {width, height});
-  unsaved_ = unsaved_ || game_.event_count != before;
-}
-
-std::optional<std::uint64_t> Recorder::NextSave() const {
-  if (!unsaved_) return std::nullopt;
+std::optional<std::uint64_t> Recorder::NextSave(const RecordedGame& game) const {
+  if (path_.empty() || !Unsaved(game)) return std::nullopt;
   return last_save_ + kSaveInterval;
 }
 
-void Recorder::SaveIfDue(std::uint64_t now, const Playfield& field) {
+void Recorder::SaveIfDue(std::uint64_t now, const RecordedGame& game, const Playfield& field) {
+  if (path_.empty()) return;
   // What a failed write held is written again at the next second.
-  if (writer_ && writer_->TakeFailure()) unsaved_ = true;
-  if (!unsaved_ || now < last_save_ + kSaveInterval) return;
+  if (writer_->TakeFailure()) failed_ = true;
+  if (!Unsaved(game) || now < last_save_ + kSaveInterval) return;
   last_save_ = now;
-  Save(field, false);
+  Save(game, field, false);
 }
 
-void Recorder::Finish(const Playfield& field, bool ended) {
+void Recorder::Finish(const RecordedGame& game, const Playfield& field, bool ended) {
   if (path_.empty()) return;
   // What a write under way held is known to be on disk, or to have failed, only once it is done.
   writer_->WaitUntilIdle();
-  if (writer_->TakeFailure()) unsaved_ = true;
+  if (writer_->TakeFailure()) failed_ = true;
   // The end is written once: the game-over box opening writes it, and nothing runs after.
-  if (unsaved_ || ended != saved_ended_) Save(field, ended);
+  if (Unsaved(game) || ended != saved_ended_) Save(game, field, ended);
   writer_->WaitUntilIdle();
 }
 
-void Recorder::Save(const Playfield& field, bool ended) {
-  writer_->Hand(game_, field, ended);
-  unsaved_ = false;
+void Recorder::Save(const RecordedGame& game, const Playfield& field, bool ended) {
+  writer_->Hand(game, field, ended);
+  saved_events_ = game.event_count;
+  failed_ = false;
   saved_ended_ = ended;
 }
 

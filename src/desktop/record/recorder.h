@@ -1,6 +1,6 @@
-// `--record FILE`: keeps the game being played as a replay document and writes it to FILE,
-// at least once a second while anything happens and once more when the game ends, so a game
-// killed hard loses at most its last second. Called by the event loop after each event it ran.
+// `--record FILE`: writes the game being played (the session's record of it) to FILE as a
+// replay document, at least once a second while anything happens and once more when the game
+// ends, so a game killed hard loses at most its last second. Called by the event loop.
 // The once-a-second writes are made by a thread of their own (record_writer.h); the last one,
 // when the game ends, is whole on disk before Finish returns.
 #pragma once
@@ -25,27 +25,23 @@ class Recorder {
 
   // Writes the document of a game not yet begun. Returns false, with one line on stderr,
   // when FILE cannot be written; the game must then not start.
-  bool Start(const std::string& path, const Playfield& field);
+  bool Start(const std::string& path, const RecordedGame& game, const Playfield& field);
 
-  void Timer(std::size_t index);
-  void KeyUp(std::int16_t key_code, std::int16_t shift);
-  // The outer size, in twips, the game logic now sees.
-  void WindowSize(float width, float height);
-
-  // When the next write is due (SDL ticks), if anything waits to be written.
-  std::optional<std::uint64_t> NextSave() const;
+  // When the next write of `game` is due (SDL ticks), if anything waits to be written.
+  std::optional<std::uint64_t> NextSave(const RecordedGame& game) const;
   // Writes if a write is due at `now`.
-  void SaveIfDue(std::uint64_t now, const Playfield& field);
+  void SaveIfDue(std::uint64_t now, const RecordedGame& game, const Playfield& field);
   // Writes the game as it ended: `ended` when the game itself ended the program.
-  void Finish(const Playfield& field, bool ended);
+  void Finish(const RecordedGame& game, const Playfield& field, bool ended);
 
  private:
-  void Save(const Playfield& field, bool ended);
+  bool Unsaved(const RecordedGame& game) const { return failed_ || game.event_count != saved_events_; }
+  void Save(const RecordedGame& game, const Playfield& field, bool ended);
 
   FileReplacer replace_;
   std::string path_;
-  RecordedGame game_;
-  bool unsaved_ = false;  // events recorded since the file was last written
+  std::size_t saved_events_ = 0;  // the events the file written last holds
+  bool failed_ = false;  // the last write failed: written again
   bool saved_ended_ = false;  // whether the file written last says the game ended
   std::uint64_t last_save_ = 0;
   std::unique_ptr<RecordWriter> writer_;  // from Start on

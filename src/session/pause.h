@@ -1,21 +1,12 @@
-// Pausing the game, which the game logic never learns of: the player pauses and resumes with P
-// or the Pause key (and on the desktop a controller's Start), and the game also pauses while it
-// is out of sight (a minimised window, a hidden tab) and while the help veil is up. Each front
-// end stops the timers' clock while paused and lets no key through.
+// Why the game is paused, which the game logic never learns of: the player paused it (P, Pause,
+// a controller's Start), it is out of sight (a minimised window, a hidden tab), or the help veil
+// is up. The session stops the timers' clock while paused and lets no key through.
 #pragma once
-
-#include <cstdint>
 
 namespace squirmaloo {
 
-// P and Pause, as key codes.
-constexpr std::int16_t kKeyP = 80;
-constexpr std::int16_t kKeyPause = 19;
-
 class Pause {
  public:
-  static bool IsPauseKey(std::int16_t key_code) { return key_code == kKeyP || key_code == kKeyPause; }
-
   // Each returns whether the game's paused state changed.
   bool TogglePlayer() { return Set(by_player_, !by_player_); }
   bool SetOutOfSight(bool out_of_sight) { return Set(by_out_of_sight_, out_of_sight); }

@@ -1,0 +1,94 @@
+// Every key the game takes, in one place: the two the game logic sees (Left and Right), the
+// pause keys, the player's comforts (help, mute, volume, fullscreen), the keys that put the help
+// away and those that dismiss the game-over box. Key codes are Windows-style virtual key codes,
+// as the logic's KeyUp takes them; each front end turns its own keys into these. Shift states:
+// 1 Shift, 2 Ctrl, 4 Alt, added together.
+#pragma once
+
+#include <cstdint>
+
+#include "motion/steering.h"  // kKeyLeft and kKeyRight, the two the logic itself knows
+
+namespace squirmaloo {
+
+inline constexpr std::int16_t kKeyReturn = 13;  // the keypad's Enter too
+inline constexpr std::int16_t kKeyPause = 19;   // a controller's Start too
+inline constexpr std::int16_t kKeyEscape = 27;
+inline constexpr std::int16_t kKeySpace = 32;
+inline constexpr std::int16_t kKeyM = 77;
+inline constexpr std::int16_t kKeyP = 80;
+inline constexpr std::int16_t kKeyKeypadPlus = 107;
+inline constexpr std::int16_t kKeyKeypadMinus = 109;
+inline constexpr std::int16_t kKeyF1 = 112;
+inline constexpr std::int16_t kKeyF11 = 122;
+inline constexpr std::int16_t kKeyFirefoxPlus = 61;    // =+ as Firefox gives it
+inline constexpr std::int16_t kKeyFirefoxMinus = 173;  // - as Firefox gives it
+inline constexpr std::int16_t kKeyPlus = 187;          // the =+ key, shifted or not
+inline constexpr std::int16_t kKeyMinus = 189;
+inline constexpr std::int16_t kKeySlash = 191;  // the /? key
+
+inline constexpr std::int16_t kShift = 1;
+inline constexpr std::int16_t kCtrl = 2;
+inline constexpr std::int16_t kAlt = 4;
+
+enum class Comfort { kNone, kHelp, kMute, kQuieter, kLouder, kFullscreen };
+
+// What a key release asks of the player's comforts. `chord` is the shift state with the
+// modifiers held when the key went down, so a ? or Alt+Return whose modifier is let go first
+// still counts. `typed` is the character the key typed, if known (0 when not): ? opens the help
+// on any keyboard layout by what it types, and the /? key shifted where nothing is known.
+constexpr Comfort ComfortOf(std::int16_t key_code, std::int16_t chord, char32_t typed) {
+  // Ctrl or Alt with a character key are the desktop's or the browser's, not the game's.
+  const bool plain = (chord & (kCtrl | kAlt)) == 0;
+  if (typed == U'?') return plain ? Comfort::kHelp : Comfort::kNone;
+  switch (key_code) {
+    case kKeyF1:
+      return Comfort::kHelp;
+    case kKeySlash:
+      return typed == 0 && (chord & kShift) != 0 && plain ? Comfort::kHelp : Comfort::kNone;
+    case kKeyM:
+      return plain ? Comfort::kMute : Comfort::kNone;
+    case kKeyMinus:
+    case kKeyFirefoxMinus:
+    case kKeyKeypadMinus:
+      return plain ? Comfort::kQuieter : Comfort::kNone;
+    case kKeyPlus:
+    case kKeyFirefoxPlus:
+    case kKeyKeypadPlus:
+      return plain ? Comfort::kLouder : Comfort::kNone;
+    case kKeyF11:
+      return Comfort::kFullscreen;
+    case kKeyReturn:
+      return (chord & kAlt) != 0 ? Comfort::kFullscreen : Comfort::kNone;
+    default:
+      return Comfort::kNone;
+  }
+}
+
+// P and Pause pause the game and resume it.
+constexpr bool IsPauseKey(std::int16_t key_code) { return key_code == kKeyP || key_code == kKeyPause; }
+
+// Whether a release puts the help veil away, besides F1 and ?: a key the veil names for play
+// (the arrows, P, Pause) or one a player tries on any veil (Escape, Return, Space). Its only
+// effect is that: the game goes on, and the key does nothing more.
+constexpr bool PutsHelpAway(std::int16_t key_code) {
+  switch (key_code) {
+    case kKeyLeft:
+    case kKeyRight:
+    case kKeyP:
+    case kKeyPause:
+    case kKeyEscape:
+    case kKeyReturn:
+    case kKeySpace:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The keys that dismiss the game-over box when pressed (a controller's A or Start are Return).
+constexpr bool DismissesBox(std::int16_t key_code) {
+  return key_code == kKeyReturn || key_code == kKeySpace || key_code == kKeyEscape;
+}
+
+}  // namespace squirmaloo

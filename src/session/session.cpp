@@ -1,0 +1,186 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "form_events.h"
+
+namespace squirmaloo {
+
+Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now)
+    : field_(std::move(start)), comforts_(comforts), record_(BeginRecording(field_)) {
+  for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
+  comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
+  Resize(area);
+  scheduler_.Sync(timers_, now);
+  if (!comforts_.help_seen) SetHelp(true, now);
+  requests_ = {};
+  requests_.draw = true;
+}
+
+void Session::KeyDown(std::int16_t key_code, std::int16_t shift) {
+  held_[key_code] = Held{shift, 0};
+  last_down_ = key_code;
+  if (box_open() && DismissesBox(key_code)) DismissBox();
+}
+
+void Session::Typed(char32_t character) {
+  if (!last_down_) return;
+  if (const auto held = held_.find(*last_down_); held != held_.end()) held->second.typed = character;
+}
+
+void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
+  Held held;
+  if (const auto found = held_.find(key_code); found != held_.end()) {
+    held = found->second;
+    held_.erase(found);
+    if (last_down_ == key_code) last_down_.reset();
+  }
+  // While the box is up nothing reaches the logic, and after it nothing does.
+  if (ended() || box_open()) return;
+  const Comfort comfort = ComfortOf(key_code, shift | held.shift, held.typed);
+  if (pause_.help()) {
+    // The help veil takes every key: the comforts still act, the help's keys put it away.
+    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
+      SetHelp(false, now);
+    } else if (comfort != Comfort::kNone) {
+      Comforted(comfort, now);
+    }
+    return;
+  }
+  // Pause keys, the comforts' keys and keys released while paused never reach the game.
+  if (IsPauseKey(key_code)) {
+    if (pause_.TogglePlayer()) PauseChanged(now);
+    return;
+  }
+  if (comfort != Comfort::kNone) {
+    Comforted(comfort, now);
+    return;
+  }
+  if (paused()) return;
+  FireKeyUp(field_, key_code, shift);
+  RecordKeyUp(record_, key_code, shift);
+  HandlerRan(now);
+}
+
+void Session::PointerDown(int x, int y) {
+  if (box_open() && box_layout_) ok_click_.Press(*box_layout_, x, y);
+}
+
+void Session::PointerUp(int x, int y) {
+  if (box_open() && box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+}
+
+void Session::Resize(const ShownArea& area) {
+  area_ = area;
+  requests_.draw = true;
+  // Once the game is over its own idea of the window's size is over too: the picture follows.
+  if (ended() || box_open()) return;
+  platform_.ClientResized(area.width_twips, area.height_twips);
+  RecordWindowSize(record_, {platform_.WindowWidth(), platform_.WindowHeight()});
+}
+
+void Session::SetOutOfSight(bool out_of_sight, std::uint64_t now) {
+  if (pause_.SetOutOfSight(out_of_sight)) PauseChanged(now);
+}
+
+void Session::Close() { requests_.quit = true; }
+
+bool Session::RunDue(std::uint64_t now) {
+  if (notice_until_ && now >= *notice_until_) {
+    notice_until_.reset();
+    requests_.draw = true;
+  }
+  if (ended() || box_open()) return false;
+  const auto due = scheduler_.Due(now);
+  if (!due) return false;
+  // Recorded before it runs: the box opens inside it, and the record is then whole.
+  RecordTimer(record_, *due);
+  FireTimer(*due, field_, platform_);
+  ++handlers_run_;
+  if (!ended() && !box_open()) scheduler_.Fired(*due, now);
+  HandlerRan(now);
+  return true;
+}
+
+void Session::HandlerRan(std::uint64_t now) {
+  requests_.draw = true;
+  if (box_open()) {
+    requests_.box_opened = true;
+    // No clock runs under the box: a volume's notice would stay on for good.
+    notice_until_.reset();
+    return;
+  }
+  // A game that ends without its box (a crafted state) is over all the same.
+  if (ended()) {
+    requests_.quit = true;
+    return;
+  }
+  scheduler_.Sync(timers_, now);
+}
+
+std::optional<std::uint64_t> Session::NextWake() const {
+  std::optional<std::uint64_t> next;
+  if (!ended() && !box_open()) next = scheduler_.NextDue();
+  if (notice_until_ && (!next || *notice_until_ < *next)) next = notice_until_;
+  return next;
+}
+
+Veil Session::veil() const {
+  if (ended() || box_open()) return Veil::kNone;
+  if (pause_.help()) return Veil::kHelp;
+  return paused() ? Veil::kPause : Veil::kNone;
+}
+
+void Session::Comforted(Comfort comfort, std::uint64_t now) {
+  switch (comfort) {
+    case Comfort::kMute:
+      comforts_.muted = !comforts_.muted;
+      break;
+    case Comfort::kQuieter:
+      comforts_.volume = std::max(comforts_.volume - 1, 1);
+      break;
+    case Comfort::kLouder:
+      comforts_.volume = std::min(comforts_.volume + 1, kVolumeSteps);
+      break;
+    case Comfort::kFullscreen:
+      // Either way the logic learns of the new size as of any other.
+      requests_.toggle_fullscreen = true;
+      return;
+    case Comfort::kHelp:
+      SetHelp(true, now);
+      return;
+    case Comfort::kNone:
+      return;
+  }
+  requests_.keep_comforts = true;
+  requests_.draw = true;
+  notice_until_ = now + kNoticeMilliseconds;
+}
+
+// Up, the help veil pauses the game as P does; put away, it has been seen for good.
+void Session::SetHelp(bool shown, std::uint64_t now) {
+  if (!shown && !comforts_.help_seen) {
+    comforts_.help_seen = true;
+    requests_.keep_comforts = true;
+  }
+  requests_.draw = true;
+  if (pause_.SetHelp(shown)) PauseChanged(now);
+}
+
+void Session::PauseChanged(std::uint64_t now) {
+  if (paused()) {
+    scheduler_.Pause(now);
+  } else {
+    scheduler_.Resume(now);
+  }
+  requests_.draw = true;
+}
+
+void Session::DismissBox() {
+  platform_.CloseBox();
+  requests_.draw = true;
+  requests_.quit = true;
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,137 @@
+// One game as a player meets it, below every front end: the playfield and its timers' schedule,
+// pausing, the help veil and the first start, volume and mute with their notice, the game-over
+// box, a fullscreen request and the record of the events that reached the logic. A front end
+// hands it plain values (a key went down or up, a character typed, a click, a new size, out of
+// sight, the time now in milliseconds) and takes plain values back: when to wake it, the sounds
+// to play, what it asks for and what to draw. No platform header; the window, the page and the
+// tests drive the same rules.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "box/box_layout.h"
+#include "document/recorded_game.h"
+#include "look/sound_mark.h"
+#include "look/veils.h"
+#include "session/pause.h"
+#include "platform/timer_scheduler.h"
+#include "playfield/playfield.h"
+#include "session/key_table.h"
+#include "session/session_platform.h"
+
+namespace squirmaloo {
+
+// What the player keeps between runs and the session changes.
+struct Comforts {
+  int volume = kVolumeSteps;  // 1 to kVolumeSteps
+  bool muted = false;
+  bool help_seen = true;
+  bool operator==(const Comforts&) const = default;
+};
+
+// The shown area: its size in device pixels, how many twips a pixel is, and the client area's
+// size in twips as the logic is to see it (a page's CSS pixels are 15 twips whatever its zoom).
+struct ShownArea {
+  int width = 0;
+  int height = 0;
+  double twips_per_pixel = 15;
+  double width_twips = 0;
+  double height_twips = 0;
+};
+
+// What the front end is asked to do, gathered since it last asked.
+struct SessionRequests {
+  bool draw = false;               // the picture changed
+  bool toggle_fullscreen = false;  // F11 or Alt+Return
+  bool keep_comforts = false;      // volume, mute or the help seen changed
+  bool box_opened = false;         // the game is over: its record is whole now
+  bool quit = false;               // the box was dismissed, or closing was asked for
+};
+
+class Session {
+ public:
+  // How long the volume shows after a change, in milliseconds.
+  static constexpr std::uint64_t kNoticeMilliseconds = 1500;
+
+  // A game from `start` (the start-up state, or a test's crafted one) in `area`. Without the
+  // help seen it opens with the help up: the game, timers and all, starts when it is put away.
+  Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
+
+  // A key went down (not a repeat) with the shift state then: the box's keys count here, so a
+  // release left over from the game dismisses nothing.
+  void KeyDown(std::int16_t key_code, std::int16_t shift);
+  // The character the key last pressed typed, for the keys known by what they type (?).
+  void Typed(char32_t character);
+  // A key was released: the comforts and the pause keys act, the rest reach the logic unless
+  // paused or under a veil.
+  void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
+  // The pointer's primary button pressed or released at x, y (device pixels): a press and a
+  // release on OK dismiss the box.
+  void PointerDown(int x, int y);
+  void PointerUp(int x, int y);
+  void Resize(const ShownArea& area);
+  // Minimised, or a hidden page: paused while so.
+  void SetOutOfSight(bool out_of_sight, std::uint64_t now);
+  // The window closed or the program told to end: the game ends in every phase.
+  void Close();
+
+  // Runs the one timer due at `now`, if any, and takes a notice away whose time is up. Returns
+  // whether a handler ran; the front end looks at its input before the next.
+  bool RunDue(std::uint64_t now);
+  // When the session next has something to do, if ever without input.
+  std::optional<std::uint64_t> NextWake() const;
+
+  SessionRequests TakeRequests() { return std::exchange(requests_, {}); }
+  std::vector<std::string> TakeSounds() { return platform_.TakeSounds(); }
+
+  // What a frame shows over the playfield.
+  Veil veil() const;
+  SoundMark sound_mark() const { return {comforts_.volume, comforts_.muted, notice_until_.has_value()}; }
+  const std::optional<std::string>& box_text() const { return platform_.box_text(); }
+  // Where the box was last drawn: what a click on OK is checked against.
+  void BoxDrawnAt(const std::optional<BoxLayout>& layout) { box_layout_ = layout; }
+
+  const Playfield& field() const { return field_; }
+  const ShownArea& area() const { return area_; }
+  const Comforts& comforts() const { return comforts_; }
+  const RecordedGame& record() const { return record_; }
+  bool paused() const { return pause_.paused(); }
+  bool help() const { return pause_.help(); }
+  bool ended() const { return platform_.ended(); }
+  bool box_open() const { return platform_.box_text().has_value(); }
+  std::uint64_t handlers_run() const { return handlers_run_; }
+
+ private:
+  void Comforted(Comfort comfort, std::uint64_t now);
+  void SetHelp(bool shown, std::uint64_t now);
+  void PauseChanged(std::uint64_t now);
+  void HandlerRan(std::uint64_t now);
+  void DismissBox();
+
+  Playfield field_;
+  SessionPlatform platform_;
+  TimerScheduler scheduler_;
+  std::vector<const Timer*> timers_;
+  Pause pause_;
+  Comforts comforts_;
+  ShownArea area_;
+  RecordedGame record_;
+  std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
+  std::optional<BoxLayout> box_layout_;
+  OkClick ok_click_;
+  struct Held {
+    std::int16_t shift = 0;  // as the key went down
+    char32_t typed = 0;
+  };
+  std::map<std::int16_t, Held> held_;  // the keys down, by key code
+  std::optional<std::int16_t> last_down_;
+  SessionRequests requests_;
+  std::uint64_t handlers_run_ = 0;
+};
+
+}  // namespace squirmaloo

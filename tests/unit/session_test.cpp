@@ -1,0 +1,433 @@
+// The rules between the logic and a player, on a clock the tests move: the help's first start,
+// pausing and its interval, the comforts, the game-over box's keys and click, closing in every
+// phase, a key flood, and the record of what reached the logic.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "death/death_sequence.h"
+#include "document/state_json.h"
+#include "playfield/layout.h"
+
+namespace squirmaloo {
+namespace {
+
+constexpr std::int16_t kKeyUp = 38;
+constexpr std::int16_t kKeyA = 65;
+
+// The start-up client area at 96 dpi.
+constexpr ShownArea kStartArea{548, 415, 15, 8220, 6225};
+
+Playfield Crafted(const char* state) {
+  Playfield field = StartUp();
+  WindowSize window;
+  MergeState(nlohmann::json::parse(state), field, window);
+  return field;
+}
+
+// Part 0 heads North into rotten food: the first tick ends the play, the shake and the explosion
+// follow, then the box.
+constexpr const char* kDeathAhead = R"({
+  "Worm": [{"Left": 1000, "Top": 1405}], "PartDir": ["North"],
+  "Food": [{"Left": 1100, "Top": 1100, "FillColor": "#ff00ff"}]})";
+
+// A game on the test's clock, with what it asked of the front end gathered as it went.
+class Played {
+ public:
+  explicit Played(Playfield start = StartUp(), Comforts comforts = {})
+      : session(std::move(start), kStartArea, comforts, 0) {
+    Gather();
+  }
+
+  // Moves the clock to `until`, running every timer due on the way at its time.
+  void RunUntil(std::uint64_t until) {
+    for (int guard = 0; guard < 1000000; ++guard) {
+      const auto next = session.NextWake();
+      if (!next || *next > until) break;
+      now = std::max(now, *next);
+      session.RunDue(now);
+      Gather();
+    }
+    now = std::max(now, until);
+    session.RunDue(now);
+    Gather();
+  }
+  void RunFor(std::uint64_t ms) { RunUntil(now + ms); }
+  // Runs timers until the game-over box is up.
+  void RunToTheBox() {
+    for (int guard = 0; guard < 100000 && !session.box_open(); ++guard) {
+      const auto next = session.NextWake();
+      ASSERT_TRUE(next.has_value()) << "nothing left to run, and no box";
+      RunUntil(*next);
+    }
+    ASSERT_TRUE(session.box_open());
+  }
+
+  void Press(std::int16_t key, std::int16_t shift = 0, char32_t typed = 0) {
+    session.KeyDown(key, shift);
+    if (typed != 0) session.Typed(typed);
+    Gather();
+  }
+  void Release(std::int16_t key, std::int16_t shift = 0) {
+    session.KeyUp(key, shift, now);
+    Gather();
+  }
+  void Key(std::int16_t key, std::int16_t shift = 0, char32_t typed = 0) {
+    Press(key, shift, typed);
+    Release(key, shift);
+  }
+
+  // The record's events as the document lists them.
+  std::vector<std::string> Events() const {
+    const auto document = nlohmann::json::parse(RecordedDocument(session.record(), session.field(), session.ended()));
+    return document["events"].get<std::vector<std::string>>();
+  }
+  std::size_t Count(const std::string& event) const {
+    std::size_t n = 0;
+    for (const std::string& e : Events()) n += e == event ? 1 : 0;
+    return n;
+  }
+
+  Session session;
+  std::uint64_t now = 0;
+  SessionRequests asked;  // every request so far, or-ed
+  int boxes_opened = 0;
+  int comforts_kept = 0;
+  std::vector<std::string> sounds;
+
+ private:
+  void Gather() {
+    const SessionRequests r = session.TakeRequests();
+    asked.draw |= r.draw;
+    asked.toggle_fullscreen |= r.toggle_fullscreen;
+    asked.keep_comforts |= r.keep_comforts;
+    asked.box_opened |= r.box_opened;
+    asked.quit |= r.quit;
+    boxes_opened += r.box_opened ? 1 : 0;
+    comforts_kept += r.keep_comforts ? 1 : 0;
+    for (std::string& s : session.TakeSounds()) sounds.push_back(std::move(s));
+  }
+};
+
+TEST(Session, AGameSeenBeforeTicksEvery200MsFromTheStart) {
+  Played game;
+  EXPECT_FALSE(game.session.paused());
+  EXPECT_EQ(game.session.veil(), Veil::kNone);
+  game.RunUntil(199);
+  EXPECT_TRUE(game.Events().empty());
+  game.RunUntil(1000);
+  EXPECT_EQ(game.Count("tick"), 5u);
+}
+
+TEST(Session, TheVeryFirstStartWaitsUnderTheHelpAndBeginsAsAnyGameWhenItIsPutAway) {
+  Played game(StartUp(), Comforts{kVolumeSteps, false, false});
+  EXPECT_TRUE(game.session.help());
+  EXPECT_EQ(game.session.veil(), Veil::kHelp);
+  EXPECT_FALSE(game.session.NextWake().has_value());
+  game.RunFor(60000);
+  EXPECT_TRUE(game.Events().empty()) << "nothing runs under the help";
+  game.Key(kKeyLeft);
+  EXPECT_FALSE(game.session.help());
+  EXPECT_TRUE(game.session.comforts().help_seen);
+  EXPECT_EQ(game.comforts_kept, 1);
+  EXPECT_TRUE(game.Events().empty()) << "the key that puts the help away does nothing more";
+  const std::uint64_t put_away = game.now;
+  game.RunUntil(put_away + 199);
+  EXPECT_TRUE(game.Events().empty());
+  game.RunUntil(put_away + 200);
+  EXPECT_EQ(game.Events(), std::vector<std::string>{"tick"});
+}
+
+TEST(Session, WhichKeysPutTheHelpAwayAndWhichComfortsActUnderIt) {
+  const struct {
+    const char* what;
+    std::int16_t key;
+    std::int16_t shift;
+    char32_t typed;
+    bool puts_away;
+  } cases[] = {
+      {"Left", kKeyLeft, 0, 0, true},   {"Right", kKeyRight, 0, 0, true},
+      {"P", kKeyP, 0, 0, true},         {"Pause", kKeyPause, 0, 0, true},
+      {"Escape", kKeyEscape, 0, 0, true}, {"Return", kKeyReturn, 0, 0, true},
+      {"Space", kKeySpace, 0, 0, true}, {"F1", kKeyF1, 0, 0, true},
+      {"? on any layout", 219, kShift, U'?', true},
+      {"Up", kKeyUp, 0, 0, false},      {"A", kKeyA, 0, 0, false},
+      {"M", kKeyM, 0, 0, false},        {"F11", kKeyF11, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    Played game(StartUp(), Comforts{kVolumeSteps, false, false});
+    game.Key(c.key, c.shift, c.typed);
+    EXPECT_EQ(!game.session.help(), c.puts_away) << c.what;
+    EXPECT_TRUE(game.Events().empty()) << c.what << ": no key under the help reaches the game";
+  }
+  Played game(StartUp(), Comforts{kVolumeSteps, false, false});
+  game.Key(kKeyM);
+  EXPECT_TRUE(game.session.comforts().muted) << "M still mutes under the help";
+  game.Key(kKeyF11);
+  EXPECT_TRUE(game.asked.toggle_fullscreen);
+}
+
+TEST(Session, HelpDuringPlayPausesAndTheSameKeyResumes) {
+  Played game;
+  game.RunUntil(100);
+  game.Key(kKeyF1);
+  EXPECT_EQ(game.session.veil(), Veil::kHelp);
+  game.RunUntil(5000);
+  EXPECT_TRUE(game.Events().empty());
+  game.Key(kKeySlash, kShift, U'?');
+  EXPECT_EQ(game.session.veil(), Veil::kNone);
+  // The tick's interval had 100 ms to go when the help came up.
+  game.RunUntil(5099);
+  EXPECT_TRUE(game.Events().empty());
+  game.RunUntil(5100);
+  EXPECT_EQ(game.Count("tick"), 1u);
+}
+
+TEST(Session, APauseStopsTheClockAndKeysReleasedMeanwhileNeverReachTheGame) {
+  Played game;
+  game.RunUntil(150);
+  game.Key(kKeyP);
+  EXPECT_EQ(game.session.veil(), Veil::kPause);
+  game.Key(kKeyLeft);
+  game.RunUntil(10000);
+  EXPECT_TRUE(game.Events().empty());
+  game.Key(kKeyPause);
+  EXPECT_EQ(game.session.veil(), Veil::kNone);
+  game.Key(kKeyRight);
+  game.RunUntil(10049);
+  EXPECT_EQ(game.Events(), std::vector<std::string>{"keyup 39 0"});
+  game.RunUntil(10050);
+  EXPECT_EQ(game.Events(), (std::vector<std::string>{"keyup 39 0", "tick"}));
+}
+
+TEST(Session, PausesLongerThanATickNeitherTickAtEachResumeNorStopTheTicks) {
+  Played game;
+  // Ten times: 100 ms playing, then a pause of 250 ms. Playing time adds up to 1000 ms: 5 ticks.
+  for (int i = 0; i < 10; ++i) {
+    game.RunFor(100);
+    game.Key(kKeyP);
+    game.RunFor(250);
+    game.Key(kKeyP);
+  }
+  EXPECT_EQ(game.Count("tick"), 5u);
+}
+
+TEST(Session, OutOfSightPausesUntilShownAndAPlayersPauseOutlastsIt) {
+  Played game;
+  game.session.SetOutOfSight(true, 0);
+  game.RunUntil(5000);
+  EXPECT_TRUE(game.Events().empty());
+  EXPECT_EQ(game.session.veil(), Veil::kPause);
+  game.session.SetOutOfSight(false, game.now);
+  game.RunFor(200);
+  EXPECT_EQ(game.Count("tick"), 1u);
+  game.Key(kKeyP);
+  game.session.SetOutOfSight(true, game.now);
+  game.session.SetOutOfSight(false, game.now);
+  game.RunFor(2000);
+  EXPECT_EQ(game.Count("tick"), 1u) << "shown again, the player's pause holds";
+}
+
+TEST(Session, ALateTimerFiresOnceAndTheMissedBeatsAreNotMadeUp) {
+  Played game;
+  game.now = 10000;  // the front end was held up for ten seconds
+  int ran = 0;
+  while (ran < 100 && game.session.RunDue(game.now)) ++ran;
+  // The tick's 49 missed beats are one pending event, which runs right after the food's.
+  EXPECT_EQ(game.Events(), (std::vector<std::string>{"tick", "food", "tick"}));
+  game.RunUntil(10199);
+  EXPECT_EQ(game.Count("tick"), 2u);
+  game.RunUntil(10200);
+  EXPECT_EQ(game.Count("tick"), 3u);
+}
+
+TEST(Session, MuteAndVolumeChangeTheComfortsAndShowTheirNoticeForAMoment) {
+  Played game;
+  game.Key(kKeyMinus);
+  EXPECT_EQ(game.session.comforts().volume, kVolumeSteps - 1);
+  EXPECT_TRUE(game.session.sound_mark().notice);
+  EXPECT_EQ(game.session.NextWake(), std::optional<std::uint64_t>(200)) << "the tick comes first";
+  game.RunUntil(Session::kNoticeMilliseconds - 1);
+  EXPECT_TRUE(game.session.sound_mark().notice);
+  game.RunUntil(Session::kNoticeMilliseconds);
+  EXPECT_FALSE(game.session.sound_mark().notice);
+  for (int i = 0; i < 20; ++i) game.Key(kKeyKeypadMinus);
+  EXPECT_EQ(game.session.comforts().volume, 1) << "the quietest step is still heard";
+  for (int i = 0; i < 20; ++i) game.Key(kKeyPlus, kShift);
+  EXPECT_EQ(game.session.comforts().volume, kVolumeSteps);
+  game.Key(kKeyM);
+  EXPECT_TRUE(game.session.comforts().muted);
+  EXPECT_TRUE(game.session.sound_mark().muted);
+  game.Key(kKeyM);
+  EXPECT_FALSE(game.session.comforts().muted);
+  EXPECT_EQ(game.comforts_kept, 43);
+  EXPECT_FALSE(game.asked.toggle_fullscreen);
+  for (const std::string& event : game.Events()) EXPECT_NE(event.substr(0, 5), "keyup") << "comforts never reach the game";
+}
+
+TEST(Session, MuteAndVolumeWithCtrlOrAltAreTheDesktopsAndReachTheGameAsAnyKey) {
+  Played game;
+  game.Key(kKeyM, kCtrl);
+  game.Key(kKeyMinus, kAlt);
+  EXPECT_EQ(game.session.comforts(), Comforts{});
+  EXPECT_EQ(game.Events(), (std::vector<std::string>{"keyup 77 2", "keyup 189 4"}));
+}
+
+TEST(Session, FullscreenByF11OrByAltReturnWhicheverKeyIsLetGoFirst) {
+  Played f11;
+  f11.Key(kKeyF11);
+  EXPECT_TRUE(f11.asked.toggle_fullscreen);
+  // Alt pressed, Return pressed, Alt let go, then Return: still Alt+Return.
+  Played chord;
+  chord.Press(18, kAlt);
+  chord.Press(kKeyReturn, kAlt);
+  chord.Release(18);
+  chord.Release(kKeyReturn);
+  EXPECT_TRUE(chord.asked.toggle_fullscreen);
+  EXPECT_EQ(chord.Events(), std::vector<std::string>{"keyup 18 0"});
+  Played plain;
+  plain.Key(kKeyReturn);
+  EXPECT_FALSE(plain.asked.toggle_fullscreen);
+  EXPECT_EQ(plain.Events(), std::vector<std::string>{"keyup 13 0"});
+}
+
+TEST(Session, AKeyFloodReachesTheGameWholeAndInOrderBetweenTheTicks) {
+  Played game;
+  std::vector<std::string> expected;
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 0; i < 500; ++i) {
+      const std::int16_t key = (i % 3 == 0) ? kKeyLeft : kKeyRight;
+      game.Key(key);
+      expected.push_back("keyup " + std::to_string(key) + " 0");
+    }
+    game.RunFor(200);
+    expected.emplace_back("tick");
+  }
+  EXPECT_EQ(game.Events(), expected);
+}
+
+TEST(Session, TheDeathPlaysItsSoundsAndOpensTheBoxOnceWithTheRecordWhole) {
+  Played game(Crafted(kDeathAhead));
+  game.RunToTheBox();
+  EXPECT_EQ(game.boxes_opened, 1);
+  EXPECT_EQ(*game.session.box_text(), kGameOverText);
+  EXPECT_TRUE(game.session.ended());
+  EXPECT_EQ(game.session.veil(), Veil::kNone);
+  EXPECT_FALSE(game.session.NextWake().has_value()) << "no clock runs under the box";
+  EXPECT_FALSE(game.asked.quit);
+  // Each once though its handler ran many times: the logic asks for them once.
+  EXPECT_EQ(game.sounds, (std::vector<std::string>{"eat.wav", "shake.wav", "pop.wav"}));
+  const auto document = nlohmann::json::parse(RecordedDocument(game.session.record(), game.session.field(), true));
+  EXPECT_EQ(document["events"][0], "tick");
+  EXPECT_GT(game.Count("shake"), 0u);
+  EXPECT_GT(game.Count("boom"), 0u);
+}
+
+TEST(Session, UnderTheBoxNothingReachesTheGameAndOnlyItsKeysPressedDismissIt) {
+  Played game(Crafted(kDeathAhead));
+  game.RunToTheBox();
+  const std::vector<std::string> at_the_box = game.Events();
+  for (int i = 0; i < 100; ++i) game.Key(i % 2 ? kKeyLeft : kKeyRight);
+  game.Key(kKeyP);
+  game.Key(kKeyM);
+  game.Key(kKeyF1);
+  game.Release(kKeyReturn);  // a release left over from the game
+  game.session.Resize({800, 600, 15, 12000, 9000});
+  game.RunFor(60000);
+  EXPECT_EQ(game.Events(), at_the_box);
+  EXPECT_FALSE(game.session.comforts().muted);
+  EXPECT_TRUE(game.session.box_open());
+  EXPECT_FALSE(game.asked.quit);
+  EXPECT_EQ(game.session.area().width, 800) << "the picture follows the window";
+
+  const struct {
+    const char* what;
+    std::int16_t key;
+    bool dismisses;
+  } cases[] = {{"Return", kKeyReturn, true}, {"Space", kKeySpace, true}, {"Escape", kKeyEscape, true},
+               {"A", kKeyA, false},          {"Left", kKeyLeft, false},  {"P", kKeyP, false}};
+  for (const auto& c : cases) {
+    Played dying(Crafted(kDeathAhead));
+    dying.RunToTheBox();
+    dying.Press(c.key);
+    EXPECT_EQ(dying.asked.quit, c.dismisses) << c.what;
+    EXPECT_EQ(!dying.session.box_open(), c.dismisses) << c.what;
+  }
+}
+
+TEST(Session, APressAndAReleaseBothOnOkDismissTheBox) {
+  BoxLayout box;
+  box.button = {100, 100, 40, 20};
+  const struct {
+    const char* what;
+    int down_x, down_y, up_x, up_y;
+    bool dismisses;
+  } cases[] = {
+      {"on OK", 110, 110, 120, 115, true},
+      {"pressed beside OK", 90, 110, 110, 110, false},
+      {"pressed on OK, let go beside it", 110, 110, 150, 110, false},
+      {"on the box's last pixel", 139, 119, 139, 119, true},
+      {"just past it", 140, 120, 140, 120, false},
+  };
+  for (const auto& c : cases) {
+    Played game(Crafted(kDeathAhead));
+    game.RunToTheBox();
+    game.session.BoxDrawnAt(box);
+    game.session.PointerDown(c.down_x, c.down_y);
+    game.session.PointerUp(c.up_x, c.up_y);
+    EXPECT_EQ(!game.session.box_open(), c.dismisses) << c.what;
+    EXPECT_EQ(game.session.TakeRequests().quit, c.dismisses) << c.what;
+  }
+}
+
+TEST(Session, ClosingEndsTheGameInEveryPhaseWithTheRecordOfWhatRan) {
+  const struct {
+    const char* what;
+    std::uint64_t run_for;  // after the start
+    bool to_the_box;
+  } cases[] = {{"playing", 1000, false}, {"shaking", 230, false}, {"under the box", 0, true}};
+  for (const auto& c : cases) {
+    Played game(c.to_the_box || c.run_for == 230 ? Crafted(kDeathAhead) : StartUp());
+    if (c.to_the_box) {
+      game.RunToTheBox();
+    } else {
+      game.RunFor(c.run_for);
+    }
+    const std::vector<std::string> before = game.Events();
+    game.session.Close();
+    EXPECT_TRUE(game.session.TakeRequests().quit) << c.what;
+    EXPECT_EQ(game.Events(), before) << c.what;
+    EXPECT_FALSE(before.empty()) << c.what;
+  }
+}
+
+TEST(Session, AResizeIsRecordedOnlyWhenTheLogicsSizeChanges) {
+  Played game;
+  game.session.Resize(kStartArea);
+  game.session.Resize({600, 450, 15, 9000, 6750});
+  game.session.Resize({1200, 900, 7.5, 9000, 6750});  // the same size on a screen of twice the dpi
+  const std::string expected =
+      "resize " + std::to_string(static_cast<int>(OuterWidth(9000))) + " " +
+      std::to_string(static_cast<int>(OuterHeight(6750)));
+  EXPECT_EQ(game.Events(), std::vector<std::string>{expected});
+  EXPECT_FLOAT_EQ(game.session.field().Worm[0].Left, StartUp().Worm[0].Left);
+}
+
+TEST(Session, EachSoundOfAHandlerIsHandedOnOnce) {
+  // Two heads eat two foods in one tick: eat.wav once.
+  Played game(Crafted(R"({
+    "Parts": "1", "Worms": "1", "Foodnum": "1", "WormHead": [0, 1],
+    "Worm": [{"Left": 2000, "Top": 2000}, {"Left": 4000, "Top": 4000}], "PartDir": ["West", "West"],
+    "Food": [{"Left": 1700, "Top": 2000}, {"Left": 3700, "Top": 4000}]})"));
+  game.RunUntil(200);
+  EXPECT_EQ(game.sounds, std::vector<std::string>{"eat.wav"});
+}
+
+}  // namespace
+}  // namespace squirmaloo
