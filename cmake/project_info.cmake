@@ -1,6 +1,6 @@
 # Where the project lives and who makes it: the one place that the metainfo, the .deb, the changelog
-# and `squirmaloo --version` take these from (the README names the defaults). A packager sets them
-# when configuring, e.g. -DSQUIRMALOO_HOMEPAGE=https://... The defaults are placeholders in the
+# and `squirmaloo --version` take these from (docs/packaging.md names the defaults). A packager
+# sets them when configuring, e.g. -DSQUIRMALOO_HOMEPAGE=https://... The defaults are placeholders in the
 # .example domain, which is reserved and reaches no one, until the project has an address.
 set(SQUIRMALOO_HOMEPAGE "https://squirmaloo.example" CACHE STRING
   "The project's home page")

@@ -1,6 +1,7 @@
 # project_info.sh SOURCE BUILD DEB_DIR: the homepage, bug-report address and maintainer set in
-# cmake/project_info.cmake are the ones the metainfo, the .deb, `squirmaloo --version` and the
-# README give, and a packager's own values given when configuring replace them everywhere.
+# cmake/project_info.cmake are the ones the metainfo, the .deb, `squirmaloo --version` and
+# docs/packaging.md give, and a packager's own values given when configuring replace them
+# everywhere.
 set -euo pipefail
 source=$1 build=$2 deb_dir=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -38,8 +39,8 @@ for name in SQUIRMALOO_HOMEPAGE SQUIRMALOO_BUG_REPORTS SQUIRMALOO_MAINTAINER; do
   value=$(default "$name")
   [ -n "$value" ] || fail "cmake/project_info.cmake sets no $name"
   [ "$(cached "$name" "$build")" = "$value" ] || fail "$build was not configured with the default $name"
-  grep -qF -- "$value" "$source/README.md" || fail "the README does not give $name's default, $value"
-  grep -qF -- "-D$name=" "$source/README.md" || fail "the README does not say how to set $name"
+  grep -qF -- "$value" "$source/docs/packaging.md" || fail "docs/packaging.md does not give $name's default, $value"
+  grep -qF -- "-D$name=" "$source/docs/packaging.md" || fail "docs/packaging.md does not say how to set $name"
 done
 debs=("$deb_dir"/squirmaloo_*.deb)
 check "$build" "${debs[0]}"
