@@ -17,13 +17,13 @@ constexpr const char* kUsage = TrLater(
     "\n"
     "  --record FILE  write this game to FILE as a replay document, at least once a second\n"
     "                 and when the game ends; squirmaloo-replay FILE plays it again\n"
+    "  --no-settings  neither read nor write the settings file\n"
     "  --help         print this help and exit\n"
+    "  -h             the same as --help\n"
     "  --version      print the version and exit\n");
 
 // Translators: keep the options and keys as they are and their descriptions lined up.
 constexpr const char* kComforts = TrLater(
-    "  -h             the same as --help\n"
-    "  --no-settings  neither read nor write the settings file\n"
     "\n"
     "Keys (each acts when released):\n"
     "  Left, Right      turn every worm's head a quarter turn left or right\n"

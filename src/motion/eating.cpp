@@ -52,12 +52,12 @@ class Eating {
         platform_(platform),
         parts_(parts),
         last_food_(static_cast<int>(CounterValue(field.Foodnum))),
-        parts_count_(static_cast<int>(CounterValue(field.Parts))) {}
+        last_part_(static_cast<int>(CounterValue(field.Parts))) {}
 
   void Run() {
 #ifndef NDEBUG
     const std::vector<Place> parts_before =
-        PlacesOf(field_.Worm, static_cast<std::size_t>(parts_count_) + 1);
+        PlacesOf(field_.Worm, static_cast<std::size_t>(last_part_) + 1);
     const std::vector<Place> food_before =
         PlacesOf(field_.Food, static_cast<std::size_t>(last_food_) + 1);
     std::vector<char> shown_before(food_before.size());
@@ -130,11 +130,11 @@ class Eating {
 
   void Grow(int worm, int food) {
     // At the limit the food is still eaten, but no part index is left for a new part.
-    if (parts_count_ < kCounterLimit) {
+    if (last_part_ < kCounterLimit) {
       if (!tails_) FindTails();
-      ++parts_count_;
-      field_.Parts.Caption = NumberText(parts_count_);
-      const int new_part = parts_count_;
+      ++last_part_;
+      field_.Parts.Caption = NumberText(last_part_);
+      const int new_part = last_part_;
       Load(field_.Worm, new_part);
       // The Tag the head carries now, which need not be the text of `worm`.
       const int head = field_.WormHead[worm];
@@ -173,8 +173,8 @@ class Eating {
   // The highest-indexed part of every Tag.
   void FindTails() {
     const int worms = static_cast<int>(CounterValue(field_.Worms));
-    tails_.emplace(static_cast<TagId>(std::max(parts_count_, worms)) + 1);
-    for (int p = 0; p <= parts_count_; ++p) tails_->Set(parts_.tag[p], p);
+    tails_.emplace(static_cast<TagId>(std::max(last_part_, worms)) + 1);
+    for (int p = 0; p <= last_part_; ++p) tails_->Set(parts_.tag[p], p);
   }
 
   inline static const std::string kEatSound = "eat.wav";
@@ -183,7 +183,7 @@ class Eating {
   Platform& platform_;
   TickParts& parts_;
   const int last_food_;
-  int parts_count_;  // the value of Parts, kept beside its caption
+  int last_part_;  // the highest part index: the value of Parts, kept beside its caption
   std::optional<TagSlots> tails_;  // made at the first growth
 };
 
