@@ -1,8 +1,7 @@
-# Every way to dismiss the game-over box ends the game with status 0: Return, keypad Enter,
-# Space, Escape, a click (press and release) on OK, and a game controller's A or Start. What is
-# not one of them leaves the box up: other keys pressed and released, a click on the box beside
-# OK, a press on OK let go beside it, a controller's B. Real key and pointer events (XTEST),
-# the pointer over the window, with no window manager.
+# The game-over box in the real window takes each kind of input the window has: a key pressed
+# (the keypad's Enter, which SDL names apart from Return), a click (press and release) on OK at
+# the window's pixels, and a game controller's A or Start each end the game with status 0. Real
+# key and pointer events (XTEST), the pointer over the window, with no window manager.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 box_reference 1
@@ -15,32 +14,17 @@ ok_centre() {
   OK_X=$(( WIN_X + WIN_W / 2 ))
   OK_Y=$(( WIN_Y + (WIN_H - BOX_H) / 2 + BOX_H - 28 ))
 }
-still_up() {
-  sleep 0.5
-  ! game_has_ended || fail "$1 ended the game"
-  box_up || fail "after $1 the box is not shown as it was"
-}
-
-for way in Return KP_Enter space Escape click; do
+# Which keys and clicks dismiss the box, and which leave it up, is the session's rule, tested
+# headless; here each kind of input the window takes reaches it.
+for way in KP_Enter click; do
   start_game "$SCENE"
   find_window
   wait_until 30 box_up || fail "$way: no game-over box"
-  xdotool mousemove --window "$WID" 5 5
-  if [ "$way" = Return ]; then
-    xdotool key a key Left key Right key Up key p key Tab
-    still_up "keys that are not the box's"
-    ok_centre
-    xdotool mousemove "$OK_X" $(( OK_Y - 40 )) click 1
-    still_up "a click on the box's text"
-    xdotool mousemove "$OK_X" "$OK_Y" mousedown 1 mousemove $(( OK_X + 60 )) "$OK_Y" mouseup 1
-    still_up "a press on OK released beside it"
-    xdotool mousemove --window "$WID" 5 5
-  fi
   if [ "$way" = click ]; then
     ok_centre
     xdotool mousemove "$OK_X" "$OK_Y" mousedown 1 mousemove $(( OK_X + 20 )) $(( OK_Y + 5 )) mouseup 1
   else
-    xdotool key "$way"
+    xdotool mousemove --window "$WID" 5 5 key "$way"
   fi
   wait_for_exit 10
   [ "$GAME_STATUS" = 0 ] || fail "$way: exit status $GAME_STATUS"
@@ -64,14 +48,10 @@ for button in a start; do
   pad attach
   drawn_box() { shot "$WORK/box.png" && box_centred "$WORK/box.png"; }
   wait_until 30 drawn_box || fail "$button: no game-over box"
-  pad "button b 1"
-  pad "button b 0"
-  still_controller() { sleep 0.5; ! game_has_ended && drawn_box; }
-  still_controller || fail "the controller's B dismissed the box"
   # Taken in, it ends the game before the program can say so.
   echo "button $button 1" >&3
   wait_for_exit 10
   exec 3>&-
   [ "$GAME_STATUS" = 0 ] || fail "controller $button: exit status $GAME_STATUS"
 done
-echo "ok: the box dismissed each way, and only so"
+echo "ok: the box dismissed by a key, a click and a controller"
