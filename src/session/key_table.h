@@ -91,4 +91,32 @@ constexpr bool DismissesBox(std::int16_t key_code) {
   return key_code == kKeyReturn || key_code == kKeySpace || key_code == kKeyEscape;
 }
 
+// Every key as the game's words name it (--help, the help veil, the manual page), with what it
+// does, the code and modifiers it is released with and the character it types. A test holds
+// each document and the rules above to this list.
+enum class KeyRole { kSteer, kPause, kComfort, kBox };
+struct NamedKey {
+  const char* name;
+  KeyRole role;
+  std::int16_t key_code;
+  std::int16_t chord = 0;
+  char32_t typed = 0;
+};
+inline constexpr NamedKey kNamedKeys[] = {
+    {"Left", KeyRole::kSteer, kKeyLeft},
+    {"Right", KeyRole::kSteer, kKeyRight},
+    {"P", KeyRole::kPause, kKeyP},
+    {"Pause", KeyRole::kPause, kKeyPause},
+    {"F1", KeyRole::kComfort, kKeyF1},
+    {"?", KeyRole::kComfort, kKeySlash, kShift, U'?'},
+    {"M", KeyRole::kComfort, kKeyM},
+    {"-", KeyRole::kComfort, kKeyMinus},
+    {"+", KeyRole::kComfort, kKeyPlus, kShift, U'+'},
+    {"F11", KeyRole::kComfort, kKeyF11},
+    {"Alt+Return", KeyRole::kComfort, kKeyReturn, kAlt},
+    {"Return", KeyRole::kBox, kKeyReturn},
+    {"Space", KeyRole::kBox, kKeySpace},
+    {"Escape", KeyRole::kBox, kKeyEscape},
+};
+
 }  // namespace squirmaloo

@@ -59,5 +59,25 @@ TEST(ComfortKeys, TheKeysThatPutTheHelpAwayAndThoseThatDismissTheBox) {
   for (const std::int16_t code : {37, 39, 80, 19, 77, 112, 0}) EXPECT_FALSE(DismissesBox(code)) << code;
 }
 
+TEST(NamedKeys, EachDoesWhatItsNameIsListedFor) {
+  for (const NamedKey& key : kNamedKeys) {
+    const Comfort comfort = ComfortOf(key.key_code, key.chord, key.typed);
+    switch (key.role) {
+      case KeyRole::kSteer:
+        EXPECT_TRUE(comfort == Comfort::kNone && !IsPauseKey(key.key_code) && PutsHelpAway(key.key_code)) << key.name;
+        break;
+      case KeyRole::kPause:
+        EXPECT_TRUE(comfort == Comfort::kNone && IsPauseKey(key.key_code)) << key.name;
+        break;
+      case KeyRole::kComfort:
+        EXPECT_NE(comfort, Comfort::kNone) << key.name;
+        break;
+      case KeyRole::kBox:
+        EXPECT_TRUE(comfort == Comfort::kNone && DismissesBox(key.key_code)) << key.name;
+        break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace squirmaloo
