@@ -4,6 +4,7 @@
 
 #include "desktop/window/window.h"
 #include "playfield/layout.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo {
 
@@ -19,7 +20,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const PixelScale& scale,
 void SdlPlatform::OpenSound(int step, bool muted) {
   sound_.emplace();
   sound_->SetVolume(step, muted);
-  for (const char* file_name : kGameSounds) sound_->Preload(file_name);
+  for (const GameSound& sound : kGameSounds) sound_->Preload(sound.file_name);
 }
 
 void SdlPlatform::ClientResized(int width, int height) {
