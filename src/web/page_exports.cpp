@@ -2,6 +2,7 @@
 // browser's, in milliseconds. The one game lives here, made by page_start.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,7 @@
 
 #include "document/state_json.h"
 #include "playfield/layout.h"
+#include "sounds/game_sounds.h"
 
 #include "web/page_game.h"
 
@@ -89,5 +91,12 @@ EMSCRIPTEN_KEEPALIVE void page_show_help(double now) { game->SetHelp(true, Clock
 EMSCRIPTEN_KEEPALIVE const char* page_recorded_document() {
   document = game->RecordedDocument();
   return document.c_str();
+}
+
+// The game's sound files, which the page fetches: how many, and each one's name.
+EMSCRIPTEN_KEEPALIVE int page_sound_count() { return squirmaloo::kGameSoundCount; }
+EMSCRIPTEN_KEEPALIVE const char* page_sound_name(int index) {
+  if (index < 0 || index >= squirmaloo::kGameSoundCount) return "";
+  return squirmaloo::kGameSounds[static_cast<std::size_t>(index)].file_name;
 }
 }
