@@ -1,13 +1,14 @@
-// Synthesises the game's four sound effects as 16-bit mono WAV files into the given folder.
-// Every sound is made here from sine waves and noise, so the game ships nothing recorded.
+// Synthesises the game's sound effects (src/sounds/game_sounds.h) as 16-bit mono WAV files into
+// the given folder, or prints their file names with --names. Every sound is made here from sine
+// waves and noise, so the game ships nothing recorded.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "sounds/game_sounds.h"
 
 namespace {
 
@@ -31,78 +32,59 @@ double Fade(double t, double length, double in = 0.004, double out = 0.02) {
   return std::min({1.0, t / in, (length - t) / out});
 }
 
-std::vector<double> Render(double length, const std::function<double(double)>& voice) {
-  std::vector<double> samples(static_cast<std::size_t>(length * kRate));
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    samples[i] = voice(t) * std::max(0.0, Fade(t, length));
-  }
-  return samples;
-}
-
-// A sine whose frequency glides from f0 to f1; the phase is integrated so the glide is smooth.
-std::function<double(double)> Glide(double f0, double f1, double length) {
-  return [=](double t) {
-    const double k = (f1 - f0) / length;
-    return std::sin(2 * kPi * (f0 * t + 0.5 * k * t * t));
-  };
-}
-
-std::vector<double> Eat() {
-  const double length = 0.12;
-  auto glide = Glide(520, 1040, length);
-  return Render(length, [=](double t) {
-    return 0.5 * glide(t) + 0.15 * std::sin(2 * kPi * 1560 * t) * std::exp(-t * 30);
-  });
-}
-
-std::vector<double> Split() {
-  const double length = 0.16;
-  auto glide = Glide(1400, 260, length);
-  auto noise = std::make_shared<Noise>();
-  return Render(length, [=](double t) {
-    return (0.45 * glide(t) + 0.2 * noise->Next() * std::exp(-t * 60)) * std::exp(-t * 8);
-  });
-}
-
-// A softened noise: one-pole low-pass, so rattles and blasts rumble instead of hiss.
-class SoftNoise {
+// One part of a sound as it plays: its noise, if it has one, runs on from sample to sample.
+class PartVoice {
  public:
-  explicit SoftNoise(double smoothing) : smoothing_(smoothing) {}
-  double Next() {
-    level_ += smoothing_ * (noise_.Next() - level_);
-    return level_;
-  }
+  PartVoice(const squirmaloo::SoundPart& part, double seconds) : part_(part), seconds_(seconds) {}
+
+  double At(double t) { return part_.level * Source(t) * std::exp(-t * part_.decay); }
 
  private:
+  double Source(double t) {
+    switch (part_.source) {
+      case squirmaloo::SoundSource::kTone:
+        return std::sin(2 * kPi * part_.from_hz * t);
+      case squirmaloo::SoundSource::kGlide: {
+        // The phase is integrated, so the glide is smooth.
+        const double k = (part_.to_hz - part_.from_hz) / seconds_;
+        return std::sin(2 * kPi * (part_.from_hz * t + 0.5 * k * t * t));
+      }
+      case squirmaloo::SoundSource::kNoise:
+        return noise_.Next();
+      case squirmaloo::SoundSource::kSoftNoise:
+        soft_level_ += part_.smoothing * (noise_.Next() - soft_level_);
+        return soft_level_;
+    }
+    return 0;
+  }
+
+  squirmaloo::SoundPart part_;
+  double seconds_;
   Noise noise_;
-  double smoothing_;
-  double level_ = 0;
+  double soft_level_ = 0;  // the soft noise's one-pole low-pass
 };
 
-std::vector<double> Shake() {
-  const double length = 0.09;
-  auto noise = std::make_shared<SoftNoise>(0.12);
-  return Render(length, [=](double t) {
-    const double rattle = 0.5 + 0.5 * std::sin(2 * kPi * 45 * t);
-    return rattle * (0.9 * noise->Next() + 0.3 * std::sin(2 * kPi * 110 * t));
-  });
-}
-
-std::vector<double> Pop() {
-  const double length = 0.6;
-  auto noise = std::make_shared<SoftNoise>(0.08);
-  auto thump = Glide(140, 40, length);
-  return Render(length, [=](double t) {
-    return 1.4 * noise->Next() * std::exp(-t * 6) + 0.5 * thump(t) * std::exp(-t * 9);
-  });
+std::vector<double> Synthesise(const squirmaloo::GameSound& sound) {
+  std::vector<PartVoice> parts;
+  for (const squirmaloo::SoundPart& part : sound.parts) {
+    if (part.level != 0) parts.emplace_back(part, sound.seconds);
+  }
+  std::vector<double> samples(static_cast<std::size_t>(sound.seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double sum = 0;
+    for (PartVoice& part : parts) sum += part.At(t);
+    const double rattle = sound.rattle_hz == 0 ? 1.0 : 0.5 + 0.5 * std::sin(2 * kPi * sound.rattle_hz * t);
+    samples[i] = sum * std::exp(-t * sound.decay) * rattle * std::max(0.0, Fade(t, sound.seconds));
+  }
+  return samples;
 }
 
 void Put16(std::FILE* file, std::uint16_t v) { std::fputc(v & 0xFF, file); std::fputc(v >> 8, file); }
 void Put32(std::FILE* file, std::uint32_t v) { Put16(file, v & 0xFFFF); Put16(file, v >> 16); }
 
 // Every file peaks at the same level, near full scale: the game mixes them down itself, so
-// each keeps the most resolution and the four are equally loud at their loudest.
+// each keeps the most resolution and all are equally loud at their loudest.
 std::vector<double> Normalised(std::vector<double> samples) {
   double peak = 0;
   for (double s : samples) peak = std::max(peak, std::abs(s));
@@ -139,14 +121,16 @@ bool WriteWav(const std::string& path, const std::vector<double>& raw) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string folder = argc > 1 ? argv[1] : ".";
-  const bool written = WriteWav(folder + "/eat.wav", Eat()) &&
-                       WriteWav(folder + "/split.wav", Split()) &&
-                       WriteWav(folder + "/shake.wav", Shake()) &&
-                       WriteWav(folder + "/pop.wav", Pop());
-  if (!written) {
-    std::fprintf(stderr, "squirmaloo-sounds: cannot write the sounds into %s\n", folder.c_str());
-    return 1;
+  const std::string argument = argc > 1 ? argv[1] : ".";
+  if (argument == "--names") {
+    for (const squirmaloo::GameSound& sound : squirmaloo::kGameSounds) std::printf("%s\n", sound.file_name);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  for (const squirmaloo::GameSound& sound : squirmaloo::kGameSounds) {
+    if (!WriteWav(argument + "/" + sound.file_name, Synthesise(sound))) {
+      std::fprintf(stderr, "squirmaloo-sounds: cannot write the sounds into %s\n", argument.c_str());
+      return 1;
+    }
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "death/death_sequence.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo {
 
@@ -23,7 +24,7 @@ float Jitter(float value, Platform& platform) {
 void ShakeWorms(Playfield& field, Platform& platform) {
   bool stop = false;
   while (!stop) {
-    platform.PlaySound("shake.wav");
+    platform.PlaySound(kShakeSound.file_name);
     const double last_part = CounterValue(field.Parts);
     for (int i = 0; i <= last_part; ++i) {
       Shape& part = field.Worm[i];
@@ -33,7 +34,7 @@ void ShakeWorms(Playfield& field, Platform& platform) {
     const double s = platform.Random();
     stop = std::floor(s * 100) == 85;
   }
-  platform.PlaySound("pop.wav");
+  platform.PlaySound(kPopSound.file_name);
   field.BOOM.Enabled = true;
   field.Shake.Enabled = false;
 }

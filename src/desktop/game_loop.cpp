@@ -26,6 +26,7 @@
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
 #include "session/session.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo {
 
@@ -111,7 +112,7 @@ class GameLoop {
   void OpenSound() {
     sound_.emplace();
     sound_->SetVolume(session_.comforts().volume, session_.comforts().muted);
-    for (const char* file_name : kGameSounds) sound_->Preload(file_name);
+    for (const GameSound& sound : kGameSounds) sound_->Preload(sound.file_name);
   }
 
   // Does what the session asks for after each thing it was told.

@@ -5,6 +5,7 @@
 #include "literal/literal_phases.h"
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo::literal {
 
@@ -52,7 +53,7 @@ void Split(Playfield& field, Platform& platform, int bitten, int biter_worm) {
   // Past the limit no new worm number exists, so the bite does nothing at all.
   if (CounterValue(field.Worms) >= kCounterLimit) return;
 
-  platform.PlaySound("split.wav");
+  platform.PlaySound(kSplitSound.file_name);
   RaiseCounter(field.Worms);
   const int new_worm = static_cast<int>(CounterValue(field.Worms));
   field.WormHead.resize(static_cast<std::size_t>(new_worm) + 1);

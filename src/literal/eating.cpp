@@ -4,6 +4,7 @@
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/geometry.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo::literal {
 
@@ -61,7 +62,7 @@ void EatingAndGrowth(Playfield& field, Platform& platform) {
     for (int i = 0; i <= last_food; ++i) {
       if (!field.Food[i].Visible) continue;
       if (!Overlaps(field.Worm[field.WormHead[w]], field.Food[i])) continue;
-      platform.PlaySound("eat.wav");
+      platform.PlaySound(kEatSound.file_name);
       if (field.Food[i].FillColor == kRed) Grow(field, w, i);
       // Its own read of the colour: growth leaves the food red, so this finds nothing after it.
       if (field.Food[i].FillColor == kMagenta) EndPlay(field);

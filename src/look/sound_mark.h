@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "look/look_rect.h"
+#include "sounds/voice_level.h"  // kVolumeSteps
 
 namespace squirmaloo {
-
-// The volume goes in eight steps, 1 the quietest heard, kVolumeSteps full.
-inline constexpr int kVolumeSteps = 8;
 
 struct SoundMark {
   int volume = kVolumeSteps;  // 1 to kVolumeSteps

@@ -18,6 +18,7 @@
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/places_kept.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo {
 
@@ -129,7 +130,7 @@ class Bites {
   }
 
   void Split(int bitten, int biter_worm) {
-    platform_.PlaySound(kSplitSound);
+    platform_.PlaySound(kSplitFile);
     ++worms_;
     if (!tags_) {
       tags_.emplace(parts_.tag);
@@ -162,7 +163,8 @@ class Bites {
     }
   }
 
-  inline static const std::string kSplitSound = "split.wav";
+  // Made once, not at every play: one tick may split hundreds of times.
+  inline static const std::string kSplitFile = kSplitSound.file_name;
 
   Playfield& field_;
   Platform& platform_;

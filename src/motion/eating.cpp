@@ -15,6 +15,7 @@
 #include "playfield/geometry.h"
 #include "playfield/place_grid.h"
 #include "playfield/places_kept.h"
+#include "sounds/game_sounds.h"
 
 namespace squirmaloo {
 
@@ -118,7 +119,7 @@ class Eating {
   void Eat(int worm, int food) {
     // Eaten earlier in this phase, by this worm or one before it.
     if (!field_.Food[food].Visible) return;
-    platform_.PlaySound(kEatSound);
+    platform_.PlaySound(kEatFile);
     if (field_.Food[food].FillColor == kRed) Grow(worm, food);
     // Its own read of the colour: growth leaves the food red, so this finds nothing after it.
     if (field_.Food[food].FillColor == kMagenta) {
@@ -177,7 +178,8 @@ class Eating {
     for (int p = 0; p <= last_part_; ++p) tails_->Set(parts_.tag[p], p);
   }
 
-  inline static const std::string kEatSound = "eat.wav";
+  // Made once, not at every play: one tick may eat hundreds of times.
+  inline static const std::string kEatFile = kEatSound.file_name;
 
   Playfield& field_;
   Platform& platform_;

@@ -6,7 +6,9 @@
 var Module = (function () {
   const canvas = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
-  const soundNames = ["split.wav", "eat.wav", "shake.wav", "pop.wav"];
+  // The game's sound files, from its own list in the module (src/sounds/game_sounds.h).
+  const soundNames = () =>
+    Array.from({ length: game._page_sound_count() }, (_, i) => Module.UTF8ToString(game._page_sound_name(i)));
   const figures = new Map();  // drawn figures by shape, size and colours, drawn once each
   let okButton = null;        // where the game-over box's OK button is, in device pixels
   let firstFrame = true;
@@ -196,7 +198,7 @@ var Module = (function () {
       this.master = this.audio.createGain();
       this.master.gain.value = this.gain;
       this.master.connect(this.audio.destination);
-      for (const name of soundNames) {
+      for (const name of soundNames()) {
         fetch(name)
           .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(name)))
           .then((data) => this.audio.decodeAudioData(data))

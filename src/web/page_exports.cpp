@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -16,6 +17,8 @@
 #include "document/state_json.h"
 #include "playfield/layout.h"
 #include "session/session.h"
+#include "sounds/game_sounds.h"
+#include "sounds/voice_level.h"
 #include "web/canvas_drawing.h"
 #include "web/page_calls.h"
 
@@ -24,9 +27,6 @@ namespace {
 using squirmaloo::Session;
 
 constexpr double kTwipsPerCssPixel = 15;  // CSS pixels are 96 to the inch
-
-// Each file's voice at full volume: four voices at once stay below clipping, as on the desktop.
-constexpr double kVoiceGain = (128.0 / 4 - 3) / 128;
 
 std::unique_ptr<Session> session;
 std::string document;
@@ -41,7 +41,8 @@ squirmaloo::ShownArea Area(int css_width, int css_height, double ratio) {
 }
 
 void SetGain(const squirmaloo::Comforts& comforts) {
-  page_set_volume(comforts.muted ? 0 : kVoiceGain * comforts.volume / squirmaloo::kVolumeSteps);
+  page_set_volume(static_cast<double>(squirmaloo::VoiceLevel(comforts.volume, comforts.muted)) /
+                  squirmaloo::kFullLevel);
 }
 
 void Draw() {
@@ -157,5 +158,12 @@ EMSCRIPTEN_KEEPALIVE int page_state() {
 EMSCRIPTEN_KEEPALIVE const char* page_recorded_document() {
   document = squirmaloo::RecordedDocument(session->record(), session->field(), session->ended());
   return document.c_str();
+}
+
+// The game's sound files, which the page fetches: how many, and each one's name.
+EMSCRIPTEN_KEEPALIVE int page_sound_count() { return squirmaloo::kGameSoundCount; }
+EMSCRIPTEN_KEEPALIVE const char* page_sound_name(int index) {
+  if (index < 0 || index >= squirmaloo::kGameSoundCount) return "";
+  return squirmaloo::kGameSounds[static_cast<std::size_t>(index)].file_name;
 }
 }

@@ -14,9 +14,6 @@ namespace squirmaloo {
 
 class SoundBank;
 
-// The files the game plays, loaded as soon as the device is open.
-inline constexpr const char* kGameSounds[] = {"split.wav", "eat.wav", "shake.wav", "pop.wav"};
-
 class Sound {
  public:
   Sound();  // opens the audio device, if there is one
