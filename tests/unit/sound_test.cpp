@@ -3,7 +3,7 @@
 #include "desktop/sound/sound.h"
 
 #include "desktop/sound/mix_headroom.h"
-#include "support/scratch_folder.h"
+#include "support/disk_audio.h"
 #include "support/wav_file.h"
 
 #include <SDL.h>
@@ -61,38 +61,8 @@ void WriteFullScaleSquareWav(const fs::path& path, int half_period) {
 // What one voice's level becomes in the mix.
 constexpr double kGain = static_cast<double>(kVoiceVolume) / MIX_MAX_VOLUME;
 
-class DiskAudio : public ::testing::Test {
+class DiskAudio : public testing::DiskAudioFolder {
  protected:
-  void SetUp() override {
-    folder_ = testing::ScratchFolder("sound");
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder_ / "out.raw").c_str(), 1);
-    ASSERT_EQ(SDL_Init(0), 0);
-  }
-  void TearDown() override {
-    SDL_Quit();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
-  // Samples of the left channel written so far; the Sound must have been closed first.
-  std::vector<std::int16_t> Output() const {
-    std::ifstream in(folder_ / "out.raw", std::ios::binary);
-    std::vector<std::int16_t> left;
-    std::int16_t frame[2];
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) left.push_back(frame[0]);
-    return left;
-  }
-
-  static int Peak(const std::vector<std::int16_t>& samples) {
-    int peak = 0;
-    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    return peak;
-  }
-
   // How long the output was not silent, in milliseconds.
   static double LoudMilliseconds(const std::vector<std::int16_t>& samples, double threshold) {
     const auto loud = [&](std::int16_t s) { return std::abs(static_cast<int>(s)) > threshold; };
@@ -102,9 +72,6 @@ class DiskAudio : public ::testing::Test {
     return 1000.0 * static_cast<double>((samples.rend() - last) - (first - samples.begin())) /
            kOutputRate;
   }
-
-  fs::path folder_;
-  fs::path previous_;
 };
 
 // Each shipped sound, alone: how long it sounds, and that the mix's headroom still leaves it
