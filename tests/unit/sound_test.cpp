@@ -72,6 +72,13 @@ class DiskAudio : public testing::DiskAudioFolder {
     return 1000.0 * static_cast<double>((samples.rend() - last) - (first - samples.begin())) /
            kOutputRate;
   }
+
+  // A tone of 8000 played beside files that cannot be played: it is heard, alone and whole, so
+  // the silence is theirs and not that of a service that plays nothing.
+  static void ExpectOnlyTheToneHeard(const std::vector<std::int16_t>& out, double milliseconds) {
+    EXPECT_NEAR(Peak(out), 8000 * kGain, 400 * kGain);
+    EXPECT_NEAR(LoudMilliseconds(out, 4000 * kGain), milliseconds, 30);
+  }
 };
 
 // Each shipped sound, alone: how long it sounds, and that the mix's headroom still leaves it
@@ -198,17 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
   std::ofstream(folder_ / "eat.wav") << "this is no sound";
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.2);
   {
     Sound sound;
     // Loaded first, so the silence is that of files that failed, not of files not yet read.
-    for (const char* name : {"eat.wav", "split.wav", "../split.wav"}) sound.Preload(name);
+    for (const char* name : {"eat.wav", "split.wav", "../split.wav", "tone.wav"}) sound.Preload(name);
     sound.WaitUntilLoaded();
     sound.Play("eat.wav");
     sound.Play("split.wav");
     sound.Play("../split.wav");
-    SDL_Delay(300);
+    sound.Play("tone.wav");
+    SDL_Delay(500);
   }
-  EXPECT_EQ(Peak(Output()), 0);
+  ExpectOnlyTheToneHeard(Output(), 200);
 }
 
 // Each case makes eat.wav unloadable, plays it, then changes it (or not) and plays it again.
@@ -275,15 +284,16 @@ TEST_F(DiskAudio, WavsWhoseDecodedSizeIsOutOfBoundsAreSilentlyNothing) {
   WriteRawWav(folder_ / "split.wav", 1, 8, 1, 1000, '\x10');
   WriteRawWav(folder_ / "shake.wav", 8000, 8, 1, 44739243, '\x10');
   WriteRawWav(folder_ / "pop.wav", 3999, 16, 1, 8000, '\x10');
-  const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav"};
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.2);
+  const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav", "tone.wav"};
   {
     Sound sound;
     for (const char* file : files) sound.Preload(file);
     sound.WaitUntilLoaded();
     for (const char* file : files) sound.Play(file);
-    SDL_Delay(300);
+    SDL_Delay(500);
   }
-  EXPECT_EQ(Peak(Output()), 0);
+  ExpectOnlyTheToneHeard(Output(), 200);
 }
 
 // Files that never end, block or are too large are refused without holding anything up.
@@ -294,14 +304,18 @@ TEST_F(DiskAudio, EndlessBlockingAndOversizedFilesAreSilentAndReturnAtOnce) {
   std::ofstream(folder_ / "pop.wav").close();
   fs::resize_file(folder_ / "pop.wav", 65 * 1024 * 1024);
   fs::create_directory(folder_ / "folder.wav");
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.2);
   {
     Sound sound;
-    for (const char* name : {"eat.wav", "split.wav", "shake.wav", "pop.wav", "folder.wav"}) sound.Play(name);
+    sound.Preload("tone.wav");
     sound.WaitUntilLoaded();
-    EXPECT_EQ(sound.load_attempts(), 5u);
-    SDL_Delay(200);
+    for (const char* name : {"eat.wav", "split.wav", "shake.wav", "pop.wav", "folder.wav"}) sound.Play(name);
+    sound.Play("tone.wav");
+    sound.WaitUntilLoaded();
+    EXPECT_EQ(sound.load_attempts(), 6u);  // the tone's and the five refused
+    SDL_Delay(500);
   }
-  EXPECT_EQ(Peak(Output()), 0);
+  ExpectOnlyTheToneHeard(Output(), 200);
 }
 
 }  // namespace

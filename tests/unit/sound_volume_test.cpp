@@ -71,8 +71,14 @@ TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
   }
 }
 
+// Beside each muted play the same play unmuted is heard, so the silence is the mute's.
 TEST_F(Volume, MutedIsSilentAtEveryStepAndSoIsATonePlayingWhenMuted) {
-  for (int step : {1, 5, kVolumeSteps}) EXPECT_EQ(PeakAt(step, true), 0) << step;
+  for (int step : {1, 5, kVolumeSteps}) {
+    EXPECT_NEAR(PeakAt(step, false), kTone * MixVolume(step, false) / double{MIX_MAX_VOLUME}, 2)
+        << step;
+    EXPECT_EQ(PeakAt(step, true), 0) << step;
+  }
+  EXPECT_NEAR(PeakAt(kVolumeSteps, false, true), kTone * double{kVoiceVolume} / MIX_MAX_VOLUME, 2);
   EXPECT_EQ(PeakAt(kVolumeSteps, true, true), 0);
 }
 
