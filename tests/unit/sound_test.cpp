@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,39 @@ struct PlayPattern {
   double loud_milliseconds, loud_tolerance;
 };
 
+// GoogleTest prints a case by these, instead of its bytes.
+void PrintTo(const Step& step, std::ostream* out) {
+  switch (step.kind) {
+    case Step::kPlay: *out << "play " << step.file; break;
+    case Step::kHandlerDone: *out << "handler done"; break;
+    case Step::kWait: *out << "wait " << step.milliseconds << " ms"; break;
+    case Step::kShipPop: *out << "ship pop.wav"; break;
+  }
+}
+
+void PrintTo(const PlayPattern& pattern, std::ostream* out) {
+  *out << pattern.name << ": tones";
+  if (pattern.tones.empty()) *out << " none";
+  const char* between = " ";
+  for (const Tone& tone : pattern.tones) {
+    *out << between << tone.file << " " << tone.value << " for " << tone.seconds << " s";
+    between = ", ";
+  }
+  *out << (pattern.loaded_first ? "; loaded first" : "; not loaded first") << "; steps";
+  between = " ";
+  for (const Step& step : pattern.steps) {
+    *out << between;
+    PrintTo(step, out);
+    between = ", ";
+  }
+  *out << "; peak " << pattern.peak_low << " to " << pattern.peak_high << "; loud ";
+  if (pattern.loud_tolerance > 0) {
+    *out << pattern.loud_milliseconds << " +- " << pattern.loud_tolerance << " ms";
+  } else {
+    *out << "over " << pattern.loud_milliseconds << " ms";
+  }
+}
+
 class DiskAudioPattern : public DiskAudio, public ::testing::WithParamInterface<PlayPattern> {};
 
 TEST_P(DiskAudioPattern, ThePlaysSoundAsTheyShould) {
@@ -227,6 +261,12 @@ struct Change {
   bool new_time;
   bool tried_again;
 };
+
+void PrintTo(const Change& change, std::ostream* out) {
+  *out << change.name << ": " << (change.new_size ? "new size" : "same size") << ", "
+       << (change.new_time ? "new time" : "same time") << ", "
+       << (change.tried_again ? "read again" : "not read again");
+}
 
 class DiskAudioRetry : public DiskAudio, public ::testing::WithParamInterface<Change> {};
 
