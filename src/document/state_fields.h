@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "form_events.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
@@ -36,7 +35,12 @@ void VisitState(const Playfield& field, WindowSize window, Fields& fields) {
   fields.Shapes("Food", field.Food, ShapeKind::Food);
   fields.Texts("PartDir", field.PartDir);
   fields.Wholes("WormHead", field.WormHead);
-  for (const TimerBinding& binding : kTimers) fields.Bool(binding.name, (field.*binding.timer).Enabled);
+  // The timers as the document lists them, the movement first; kTimers keeps the stored layout's
+  // order, which settles ties between timers due together.
+  fields.Bool("MoveWorm", field.MoveWorm.Enabled);
+  fields.Bool("tmrFood", field.tmrFood.Enabled);
+  fields.Bool("Shake", field.Shake.Enabled);
+  fields.Bool("BOOM", field.BOOM.Enabled);
 }
 
 // The same for one element of Worm (a part, with its Tag) or Food (with its FillColor).

@@ -5,7 +5,8 @@
 // for a good document,
 // or {"cases": [...]} with cases {"about", "input" | "input_text" | "file", "error": TEXT} for bad
 // input: exit 2, nothing on stdout, one line on stderr naming TEXT.
-// Expected objects list only the keys that matter; numbers compare in single precision.
+// Expected objects list only the keys that matter, in the order the driver writes them (the
+// document's order is part of its format); numbers compare in single precision.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using nlohmann::json;
+// Parsed keeping every object's keys in their written order.
+using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -52,6 +54,16 @@ Run RunDriver(const std::string& driver, const std::string& argument, const std:
   return run;
 }
 
+// Where `key` stands among the object's keys, or npos.
+std::size_t KeyPlace(const json& object, const std::string& key) {
+  std::size_t place = 0;
+  for (const auto& item : object.items()) {
+    if (item.key() == key) return place;
+    ++place;
+  }
+  return std::string::npos;
+}
+
 // Appends a line for every place where `actual` does not match the expected part.
 void Compare(const json& expected, const json& actual, const std::string& path,
              std::string& problems) {
@@ -60,12 +72,21 @@ void Compare(const json& expected, const json& actual, const std::string& path,
       problems += path + ": expected an object, got " + actual.dump() + "\n";
       return;
     }
+    // Each expected key must come after the one listed before it.
+    std::size_t previous = std::string::npos;
+    std::string previous_key;
     for (const auto& item : expected.items()) {
-      if (!actual.contains(item.key())) {
+      const std::size_t place = KeyPlace(actual, item.key());
+      if (place == std::string::npos) {
         problems += path + "." + item.key() + ": missing\n";
-      } else {
-        Compare(item.value(), actual[item.key()], path + "." + item.key(), problems);
+        continue;
       }
+      if (previous != std::string::npos && place < previous) {
+        problems += path + "." + item.key() + ": written before " + previous_key + "\n";
+      }
+      previous = place;
+      previous_key = item.key();
+      Compare(item.value(), actual[item.key()], path + "." + item.key(), problems);
     }
   } else if (expected.is_array()) {
     if (!actual.is_array() || actual.size() != expected.size()) {

@@ -3,7 +3,10 @@
 // sounds, the messages and the number of random draws.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/board.h"
 #include "support/random_board.h"
@@ -17,10 +20,20 @@ using testing::FoodEvent;
 using testing::Part;
 using testing::Tick;
 
+// What the game's handlers made of a crafted board, after each of its events.
+struct Outcome {
+  std::vector<Playfield> states;
+  std::vector<std::uint64_t> splits;  // plays of split.wav so far
+  std::vector<std::uint64_t> eats;    // plays of eat.wav so far
+  std::vector<std::size_t> draws;     // random values drawn so far
+};
+
 struct Crafted {
   const char* name;
   std::function<void(Playfield&)> build;
   std::vector<Event> events;
+  // Checks that the quirk the board is named for happens, or it tests nothing.
+  std::function<void(const Outcome&)> quirk;
   float width = OuterWidth(kClientWidth);
   float height = OuterHeight(kClientHeight);
 };
@@ -33,6 +46,12 @@ std::vector<Event> Mixed(int rounds) {
     events.insert(events.end(), {Tick(), Tick(), FoodEvent(), Event{testing::Kind::KeyLeft}, Tick()});
   }
   return events;
+}
+
+std::vector<std::string> TagsOf(const Playfield& field) {
+  std::vector<std::string> tags;
+  for (const Shape& part : field.Worm) tags.push_back(part.Tag);
+  return tags;
 }
 
 // A straight worm of `count` parts heading West from (left, top), Tag `tag`.
@@ -57,7 +76,12 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetParts(f, parts, dirs);
          testing::SetHeads(f, {0, 3, 3});
        },
-       Mixed(4)},
+       Mixed(4),
+       [](const Outcome& o) {
+         // Part 3 bites part 1 once for each number naming it: two new worms headed by part 1.
+         EXPECT_EQ(o.splits[0], 2u);
+         EXPECT_EQ(o.states[0].WormHead, (std::vector<std::int16_t>{0, 3, 3, 1, 1}));
+       }},
       {"TagNamesANumberASplitGivesOutLater",
        [](Playfield& f) {
          std::vector<Shape> parts;
@@ -69,7 +93,14 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetParts(f, parts, dirs);
          testing::SetHeads(f, {0, 4});
        },
-       Mixed(4)},
+       Mixed(4),
+       [](const Outcome& o) {
+         // The split gives out number 2, which worm 1's parts already carry: one Tag, two worms.
+         EXPECT_EQ(o.splits[0], 1u);
+         EXPECT_EQ(o.states[0].WormHead, (std::vector<std::int16_t>{0, 4, 2}));
+         const std::vector<std::string> tags = {"0", "0", "2", "2", "2", "2", "2"};
+         EXPECT_EQ(TagsOf(o.states[0]), tags);
+       }},
       {"TagsThatAreNotPlainDecimal",
        [](Playfield& f) {
          std::vector<Shape> parts;
@@ -82,7 +113,16 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetHeads(f, {0, 3, 6, 9});
          testing::SetFood(f, {testing::Food(1000 - 300, 1100), testing::Food(3000 - 300, 1100)});
        },
-       Mixed(5)},
+       Mixed(5),
+       [](const Outcome& o) {
+         // Tags compare as text: the bitten "7" and "1.0" are retagged but not "007" and "",
+         // and the parts grown by "007" and "" carry copies of those texts.
+         EXPECT_EQ(o.splits[0], 2u);
+         EXPECT_EQ(o.eats[0], 2u);
+         const std::vector<std::string> tags = {"007", "007", "007", "4", "4", "4", "", "", "",
+                                                "5",   "5",   "007", ""};
+         EXPECT_EQ(TagsOf(o.states[0]), tags);
+       }},
       {"EmptyHeadingsBiteAndAreBitten",
        [](Playfield& f) {
          testing::SetParts(f,
@@ -91,20 +131,44 @@ const std::vector<Crafted>& CraftedBoards() {
                            {"", "", "North", ""});
          testing::SetHeads(f, {0, 2});
        },
-       Mixed(3)},
+       Mixed(3),
+       [](const Outcome& o) {
+         // Head 0, without a heading, bites parts 1 and 3, which have none either: they become
+         // heads where they stand, still without one.
+         EXPECT_EQ(o.splits[0], 2u);
+         const Playfield& after = o.states[0];
+         ASSERT_EQ(after.Worm.size(), 4u);
+         EXPECT_EQ(after.WormHead, (std::vector<std::int16_t>{0, 2, 1, 3}));
+         EXPECT_EQ(after.PartDir, (std::vector<std::string>{"", "", "North", ""}));
+         EXPECT_EQ(after.Worm[1].Left, 2100);
+         EXPECT_EQ(after.Worm[1].Top, 2050);
+         EXPECT_EQ(after.Worm[3].Left, 2200);
+         EXPECT_EQ(after.Worm[3].Top, 2000);
+       }},
       {"OneHeadOnTwoFoodsGrowsTwice",
        [](Playfield& f) {
          testing::SetParts(f, {Part(2000, 2000, "0"), Part(2405, 2000, "0")}, {"West", "West"});
          testing::SetFood(f, {testing::Food(1700, 2000), testing::Food(1750, 2100),
                               testing::Food(1800, 2050, kMagenta)});
        },
-       Mixed(3)},
+       Mixed(3),
+       [](const Outcome& o) {
+         // Three foods touched in one tick: two fresh ones grow the worm twice, the rotten one
+         // ends play.
+         EXPECT_EQ(o.eats[0], 3u);
+         EXPECT_EQ(o.states[0].Parts.Caption, "3");
+         EXPECT_TRUE(o.states[0].Shake.Enabled);
+       }},
       {"StackOfOneWormSplitsAtEveryPart",
        [](Playfield& f) {
          std::vector<Shape> parts(200, Part(3000, 3000, "0"));
          testing::SetParts(f, parts, std::vector<std::string>(parts.size(), "South"));
        },
-       Ticks(4)},
+       Ticks(4),
+       [](const Outcome& o) {
+         EXPECT_EQ(o.splits[0], 199u);
+         EXPECT_EQ(o.states[0].Worms.Caption, "199");
+       }},
       {"ManyWormsOnAStackBiteMoreThanTheIndexFollowsJumpByJump",
        [](Playfield& f) {
          // The first head bites 699 parts, each of which jumps: the later heads look them up
@@ -113,7 +177,11 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetParts(f, parts, std::vector<std::string>(parts.size(), "South"));
          testing::SetHeads(f, {0, 1, 2, 3, 4, 5, 6, 7});
        },
-       Ticks(2)},
+       Ticks(2),
+       [](const Outcome& o) {
+         // Beyond the first head's 699 bites, the later heads bite among the parts that jumped.
+         EXPECT_GT(o.splits[0], 699u);
+       }},
       {"HeadCentreOnAnEdgeIsNoBite",
        [](Playfield& f) {
          // After one West step head 0 sits at 1595; its centre 1797.5 meets part 1's edges exactly.
@@ -123,7 +191,14 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetHeads(f, {0, 1, 2});
          testing::SetFood(f, {testing::Food(1595 - 255, 2000), testing::Food(1595, 2405)});
        },
-       Mixed(2)},
+       Mixed(2),
+       [](const Outcome& o) {
+         // No bite; the two foods that only share an edge with head 0 are eaten by the heads of
+         // parts 1 and 2 instead, so worm 0 grows no part.
+         EXPECT_EQ(o.splits[0], 0u);
+         EXPECT_EQ(o.eats[0], 2u);
+         EXPECT_EQ(TagsOf(o.states[0]), (std::vector<std::string>{"0", "1", "2", "1", "2"}));
+       }},
       {"HiddenPartsAndWormsWithoutParts",
        [](Playfield& f) {
          std::vector<Shape> parts;
@@ -135,7 +210,18 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetParts(f, parts, dirs);
          testing::SetHeads(f, {2, 0, 5, 0, 4});  // number 0 owns no part with Tag "0"
        },
-       Mixed(5)},
+       Mixed(5),
+       [](const Outcome& o) {
+         // Worm 0's head, of Tag "3", bites part 5; the hidden parts move with their worm.
+         EXPECT_EQ(o.splits[0], 1u);
+         const Playfield& after = o.states[0];
+         ASSERT_EQ(after.Worm.size(), 6u);
+         EXPECT_EQ(after.WormHead, (std::vector<std::int16_t>{2, 0, 5, 0, 4, 5}));
+         EXPECT_EQ(after.Worm[5].Tag, "5");
+         EXPECT_EQ(after.Worm[1].Left, 1000);
+         EXPECT_EQ(after.Worm[3].Left, 1810);
+         EXPECT_FALSE(after.Worm[1].Visible || after.Worm[3].Visible);
+       }},
       {"FoodNeedsManyMovesOnACoveredBoard",
        [](Playfield& f) {
          std::vector<Shape> parts;
@@ -147,13 +233,24 @@ const std::vector<Crafted>& CraftedBoards() {
          std::vector<Shape> food(20, testing::Food(0, 0, kRed, false));
          testing::SetFood(f, food);
        },
-       {FoodEvent(), FoodEvent(), Tick(), FoodEvent()}},
+       {FoodEvent(), FoodEvent(), Tick(), FoodEvent()},
+       [](const Outcome& o) {
+         // All 20 shown, after more than one move each on average: a placement draws 2, a move 2.
+         int shown = 0;
+         for (const Shape& food : o.states[0].Food) shown += food.Visible;
+         EXPECT_EQ(shown, 20);
+         EXPECT_GT(o.draws[0], 20u * 2 + 20u * 2);
+       }},
       {"WindowSmallerThanAPartGivesUpAfterAThousandMoves",
        [](Playfield& f) {
          testing::SetParts(f, {Part(0, 0), Part(100, 100, "1")}, {"", ""});
          testing::SetFood(f, {testing::Food(0, 0, kRed, false), testing::Food(0, 0, kRed, false)});
        },
        {FoodEvent(), FoodEvent()},
+       [](const Outcome& o) {
+         // Each of the two foods: placed, moved 1000 times, then left where it is.
+         EXPECT_EQ(o.draws[0], 2u * (2 + 2 * 1000));
+       },
        300,
        300},
       {"WormsAtTheLimitBiteNothing",
@@ -164,7 +261,13 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetHeads(f, heads);
          testing::SetFood(f, {testing::Food(3500, 3100)});
        },
-       Mixed(1)},
+       Mixed(1),
+       [](const Outcome& o) {
+         // Stacked heads bite nothing at the limit, while the ticks still run: a head eats.
+         EXPECT_EQ(o.splits.back(), 0u);
+         EXPECT_EQ(o.states.back().Worms.Caption, "32767");
+         EXPECT_GE(o.eats.back(), 1u);
+       }},
       {"WormsReachTheLimitInsideOneTick",
        [](Playfield& f) {
          testing::SetParts(f, std::vector<Shape>(60, Part(3000, 3000)), std::vector<std::string>(60, "West"));
@@ -172,7 +275,13 @@ const std::vector<Crafted>& CraftedBoards() {
          for (std::size_t w = 0; w < heads.size(); ++w) heads[w] = static_cast<std::int16_t>(w % 60);
          testing::SetHeads(f, heads);
        },
-       Ticks(2)},
+       Ticks(2),
+       [](const Outcome& o) {
+         // From 32759 to the limit within the first tick, then no split more.
+         EXPECT_EQ(o.splits[0], 8u);
+         EXPECT_EQ(o.states[0].Worms.Caption, "32767");
+         EXPECT_EQ(o.splits.back(), 8u);
+       }},
       {"PartsAtTheLimit",
        [](Playfield& f) {
          std::vector<Shape> parts;
@@ -182,7 +291,17 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetHeads(f, {0, 0});
          testing::SetFood(f, {testing::Food(3900, 400), testing::Food(3950, 350), testing::Food(3000, 0, kRed, false)});
        },
-       {Tick(), FoodEvent(), Tick()}},
+       {Tick(), FoodEvent(), Tick()},
+       [](const Outcome& o) {
+         // Head 0, named twice, eats both fresh foods: the first growth reaches the limit, the
+         // second food is still eaten and hidden but adds no part.
+         const Playfield& after = o.states[0];
+         EXPECT_EQ(o.eats[0], 2u);
+         EXPECT_EQ(after.Parts.Caption, "32767");
+         EXPECT_EQ(after.Worm.size(), 32768u);
+         ASSERT_EQ(after.Food.size(), 3u);
+         EXPECT_FALSE(after.Food[0].Visible || after.Food[1].Visible);
+       }},
       {"FoodnumAtTheLimit",
        [](Playfield& f) {
          std::vector<Shape> food(32768, testing::Food(100, 100, kMagenta));
@@ -191,7 +310,15 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetFood(f, food);
          testing::SetParts(f, {Part(2200, 2100), Part(2605, 2100)}, {"West", "West"});
        },
-       {FoodEvent(), Tick(), FoodEvent()}},
+       {FoodEvent(), Tick(), FoodEvent()},
+       [](const Outcome& o) {
+         // Food 5 rots with no food added; hidden food 9 is shown.
+         const Playfield& after = o.states[0];
+         EXPECT_EQ(after.Foodnum.Caption, "32767");
+         ASSERT_EQ(after.Food.size(), 32768u);
+         EXPECT_EQ(after.Food[5].FillColor, kMagenta);
+         EXPECT_TRUE(after.Food[9].Visible);
+       }},
       {"ResizeBetweenTicks",
        [](Playfield& f) {
          std::vector<Shape> parts;
@@ -200,7 +327,15 @@ const std::vector<Crafted>& CraftedBoards() {
          testing::SetParts(f, parts, dirs);
        },
        {Tick(), testing::Resize(1500, 1500), Tick(), Tick(), FoodEvent(), testing::Resize(0, 0), Tick(),
-        FoodEvent()}},
+        FoodEvent()},
+       [](const Outcome& o) {
+         // The head leaves across the left edge to the outer width at start; after the resize
+         // it wraps against the new width, and so does the part behind it.
+         ASSERT_GE(o.states[2].Worm.size(), 2u);
+         EXPECT_EQ(o.states[0].Worm[0].Left, 8340);
+         EXPECT_EQ(o.states[2].Worm[0].Left, 0);
+         EXPECT_EQ(o.states[2].Worm[1].Left, 1500);
+       }},
   };
   return boards;
 }
@@ -223,30 +358,36 @@ INSTANTIATE_TEST_SUITE_P(Quirks, CraftedBoard, ::testing::Range<std::size_t>(0, 
                            return std::string(CraftedBoards()[info.param].name);
                          });
 
-// The crafted boards must do what their names say, or they test nothing.
+std::uint64_t PlaysOf(const HeadlessPlatform& platform, const std::string& file) {
+  std::uint64_t plays = 0;
+  for (const SoundRun& run : platform.sounds) plays += run.file_name == file ? run.plays : 0;
+  return plays;
+}
+
+Outcome Replay(const Crafted& board) {
+  Playfield start = StartUp();
+  board.build(start);
+  testing::TwinRun run(start, board.width, board.height);
+  Outcome outcome;
+  for (const Event& event : board.events) {
+    run.Run(event);
+    outcome.states.push_back(run.fast());
+    outcome.splits.push_back(PlaysOf(run.fast_platform(), "split.wav"));
+    outcome.eats.push_back(PlaysOf(run.fast_platform(), "eat.wav"));
+    outcome.draws.push_back(run.fast_platform().draws);
+  }
+  return outcome;
+}
+
+// The crafted boards must do what their names say, or they test nothing: every board checks
+// its own.
 TEST(CraftedBoard, TheQuirksHappen) {
-  auto sounds_of = [](const char* name) {
-    for (const Crafted& board : CraftedBoards()) {
-      if (std::string(board.name) != name) continue;
-      Playfield start = StartUp();
-      board.build(start);
-      testing::TwinRun run(start, board.width, board.height);
-      for (const Event& event : board.events) run.Run(event);
-      return testing::Plays(run.fast_platform());
-    }
-    ADD_FAILURE() << "no crafted board is named " << name;
-    return std::vector<std::string>{};
-  };
-  auto count = [](const std::vector<std::string>& sounds, const char* file) {
-    return std::count(sounds.begin(), sounds.end(), std::string(file));
-  };
-  EXPECT_GE(count(sounds_of("HeadNamedTwiceBitesTwice"), "split.wav"), 2);
-  EXPECT_GE(count(sounds_of("TagNamesANumberASplitGivesOutLater"), "split.wav"), 1);
-  EXPECT_GE(count(sounds_of("OneHeadOnTwoFoodsGrowsTwice"), "eat.wav"), 3);
-  EXPECT_GE(count(sounds_of("StackOfOneWormSplitsAtEveryPart"), "split.wav"), 199);
-  EXPECT_GE(count(sounds_of("ManyWormsOnAStackBiteMoreThanTheIndexFollowsJumpByJump"), "split.wav"), 699);
-  EXPECT_GE(count(sounds_of("WormsReachTheLimitInsideOneTick"), "split.wav"), 7);
-  EXPECT_EQ(count(sounds_of("WormsAtTheLimitBiteNothing"), "split.wav"), 0);
+  for (const Crafted& board : CraftedBoards()) {
+    SCOPED_TRACE(board.name);
+    ASSERT_TRUE(board.quirk) << "no check of its quirk";
+    ASSERT_FALSE(board.events.empty());
+    board.quirk(Replay(board));
+  }
 }
 
 // Random boards at many sizes, each over many events, in four shards that run side by side.

@@ -202,6 +202,13 @@ const Changed kChanges[] = {
        e["state"]["Width"] = 9000;
      },
      "differs from expect at state.Width: 8340 != 9000"},
+    {"Worms comes before Foodnum", [](json& e) {
+       e["state"]["Foodnum"] = "1";
+       e["state"]["Food"].push_back(e["state"]["Food"][0]);
+       e["state"]["Worms"] = "1";
+       e["state"]["WormHead"].push_back(0);
+     },
+     "differs from expect at state.Worms: \"0\" != \"1\""},
     {"a counter's text", [](json& e) {
        e["state"]["Parts"] = "2";
        e["state"]["Worm"].push_back(e["state"]["Worm"][0]);

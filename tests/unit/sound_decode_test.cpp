@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ struct Playable {
   std::size_t frames;
   double value;
 };
+
+// GoogleTest prints a case by this, instead of its bytes.
+void PrintTo(const Playable& file, std::ostream* out) {
+  *out << file.name << ": libsndfile format 0x" << std::hex << file.format << std::dec << ", "
+       << file.rate << " Hz, " << file.channels << " channel(s), " << file.frames << " frames of "
+       << file.value;
+}
 
 class DecodedSound : public ::testing::TestWithParam<Playable> {};
 
@@ -120,6 +128,11 @@ struct Refused {
 std::string Header(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
                    const std::string& data) {
   return testing::WavHeader(tag, channels, rate, bits, static_cast<std::uint32_t>(data.size())) + data;
+}
+
+// The bytes themselves, up to hundreds of kilobytes, are left out.
+void PrintTo(const Refused& file, std::ostream* out) {
+  *out << file.name << ": " << file.bytes.size() << " bytes";
 }
 
 class RefusedSound : public ::testing::TestWithParam<Refused> {};

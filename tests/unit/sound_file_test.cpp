@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace squirmaloo {
@@ -24,6 +25,16 @@ struct Kind {
   std::function<void(const fs::path&)> make;
   std::optional<std::uint64_t> bytes_read;  // empty: refused
 };
+
+// GoogleTest prints a case by this, instead of its bytes.
+void PrintTo(const Kind& kind, std::ostream* out) {
+  *out << kind.name << ": ";
+  if (kind.bytes_read) {
+    *out << *kind.bytes_read << " bytes read";
+  } else {
+    *out << "refused";
+  }
+}
 
 void Sized(const fs::path& path, std::uint64_t size) {
   std::ofstream(path).close();

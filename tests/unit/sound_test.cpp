@@ -3,7 +3,7 @@
 #include "desktop/sound/sound.h"
 
 #include "desktop/sound/mix_headroom.h"
-#include "support/scratch_folder.h"
+#include "support/disk_audio.h"
 #include "support/wav_file.h"
 
 #include <SDL.h>
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,38 +62,8 @@ void WriteFullScaleSquareWav(const fs::path& path, int half_period) {
 // What one voice's level becomes in the mix.
 constexpr double kGain = static_cast<double>(kVoiceVolume) / MIX_MAX_VOLUME;
 
-class DiskAudio : public ::testing::Test {
+class DiskAudio : public testing::DiskAudioFolder {
  protected:
-  void SetUp() override {
-    folder_ = testing::ScratchFolder("sound");
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder_ / "out.raw").c_str(), 1);
-    ASSERT_EQ(SDL_Init(0), 0);
-  }
-  void TearDown() override {
-    SDL_Quit();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
-  // Samples of the left channel written so far; the Sound must have been closed first.
-  std::vector<std::int16_t> Output() const {
-    std::ifstream in(folder_ / "out.raw", std::ios::binary);
-    std::vector<std::int16_t> left;
-    std::int16_t frame[2];
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) left.push_back(frame[0]);
-    return left;
-  }
-
-  static int Peak(const std::vector<std::int16_t>& samples) {
-    int peak = 0;
-    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    return peak;
-  }
-
   // How long the output was not silent, in milliseconds.
   static double LoudMilliseconds(const std::vector<std::int16_t>& samples, double threshold) {
     const auto loud = [&](std::int16_t s) { return std::abs(static_cast<int>(s)) > threshold; };
@@ -103,8 +74,12 @@ class DiskAudio : public ::testing::Test {
            kOutputRate;
   }
 
-  fs::path folder_;
-  fs::path previous_;
+  // A tone of 8000 played beside files that cannot be played: it is heard, alone and whole, so
+  // the silence is theirs and not that of a service that plays nothing.
+  static void ExpectOnlyTheToneHeard(const std::vector<std::int16_t>& out, double milliseconds) {
+    EXPECT_NEAR(Peak(out), 8000 * kGain, 400 * kGain);
+    EXPECT_NEAR(LoudMilliseconds(out, 4000 * kGain), milliseconds, 30);
+  }
 };
 
 // Each shipped sound, alone: how long it sounds, and that the mix's headroom still leaves it
@@ -177,6 +152,39 @@ struct PlayPattern {
   double loud_milliseconds, loud_tolerance;
 };
 
+// GoogleTest prints a case by these, instead of its bytes.
+void PrintTo(const Step& step, std::ostream* out) {
+  switch (step.kind) {
+    case Step::kPlay: *out << "play " << step.file; break;
+    case Step::kHandlerDone: *out << "handler done"; break;
+    case Step::kWait: *out << "wait " << step.milliseconds << " ms"; break;
+    case Step::kShipPop: *out << "ship pop.wav"; break;
+  }
+}
+
+void PrintTo(const PlayPattern& pattern, std::ostream* out) {
+  *out << pattern.name << ": tones";
+  if (pattern.tones.empty()) *out << " none";
+  const char* between = " ";
+  for (const Tone& tone : pattern.tones) {
+    *out << between << tone.file << " " << tone.value << " for " << tone.seconds << " s";
+    between = ", ";
+  }
+  *out << (pattern.loaded_first ? "; loaded first" : "; not loaded first") << "; steps";
+  between = " ";
+  for (const Step& step : pattern.steps) {
+    *out << between;
+    PrintTo(step, out);
+    between = ", ";
+  }
+  *out << "; peak " << pattern.peak_low << " to " << pattern.peak_high << "; loud ";
+  if (pattern.loud_tolerance > 0) {
+    *out << pattern.loud_milliseconds << " +- " << pattern.loud_tolerance << " ms";
+  } else {
+    *out << "over " << pattern.loud_milliseconds << " ms";
+  }
+}
+
 class DiskAudioPattern : public DiskAudio, public ::testing::WithParamInterface<PlayPattern> {};
 
 TEST_P(DiskAudioPattern, ThePlaysSoundAsTheyShould) {
@@ -231,17 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiskAudio, MissingOrCorruptFilesAreSilentlyNothing) {
   std::ofstream(folder_ / "eat.wav") << "this is no sound";
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.2);
   {
     Sound sound;
     // Loaded first, so the silence is that of files that failed, not of files not yet read.
-    for (const char* name : {"eat.wav", "split.wav", "../split.wav"}) sound.Preload(name);
+    for (const char* name : {"eat.wav", "split.wav", "../split.wav", "tone.wav"}) sound.Preload(name);
     sound.WaitUntilLoaded();
     sound.Play("eat.wav");
     sound.Play("split.wav");
     sound.Play("../split.wav");
-    SDL_Delay(300);
+    sound.Play("tone.wav");
+    SDL_Delay(500);
   }
-  EXPECT_EQ(Peak(Output()), 0);
+  ExpectOnlyTheToneHeard(Output(), 200);
 }
 
 // Each case makes eat.wav unloadable, plays it, then changes it (or not) and plays it again.
@@ -251,6 +261,12 @@ struct Change {
   bool new_time;
   bool tried_again;
 };
+
+void PrintTo(const Change& change, std::ostream* out) {
+  *out << change.name << ": " << (change.new_size ? "new size" : "same size") << ", "
+       << (change.new_time ? "new time" : "same time") << ", "
+       << (change.tried_again ? "read again" : "not read again");
+}
 
 class DiskAudioRetry : public DiskAudio, public ::testing::WithParamInterface<Change> {};
 
@@ -308,15 +324,16 @@ TEST_F(DiskAudio, WavsWhoseDecodedSizeIsOutOfBoundsAreSilentlyNothing) {
   WriteRawWav(folder_ / "split.wav", 1, 8, 1, 1000, '\x10');
   WriteRawWav(folder_ / "shake.wav", 8000, 8, 1, 44739243, '\x10');
   WriteRawWav(folder_ / "pop.wav", 3999, 16, 1, 8000, '\x10');
-  const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav"};
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.2);
+  const char* files[] = {"eat.wav", "split.wav", "shake.wav", "pop.wav", "tone.wav"};
   {
     Sound sound;
     for (const char* file : files) sound.Preload(file);
     sound.WaitUntilLoaded();
     for (const char* file : files) sound.Play(file);
-    SDL_Delay(300);
+    SDL_Delay(500);
   }
-  EXPECT_EQ(Peak(Output()), 0);
+  ExpectOnlyTheToneHeard(Output(), 200);
 }
 
 // Files that never end, block or are too large are refused without holding anything up.
@@ -327,14 +344,18 @@ TEST_F(DiskAudio, EndlessBlockingAndOversizedFilesAreSilentAndReturnAtOnce) {
   std::ofstream(folder_ / "pop.wav").close();
   fs::resize_file(folder_ / "pop.wav", 65 * 1024 * 1024);
   fs::create_directory(folder_ / "folder.wav");
+  WriteConstantWav(folder_ / "tone.wav", 8000, 0.2);
   {
     Sound sound;
-    for (const char* name : {"eat.wav", "split.wav", "shake.wav", "pop.wav", "folder.wav"}) sound.Play(name);
+    sound.Preload("tone.wav");
     sound.WaitUntilLoaded();
-    EXPECT_EQ(sound.load_attempts(), 5u);
-    SDL_Delay(200);
+    for (const char* name : {"eat.wav", "split.wav", "shake.wav", "pop.wav", "folder.wav"}) sound.Play(name);
+    sound.Play("tone.wav");
+    sound.WaitUntilLoaded();
+    EXPECT_EQ(sound.load_attempts(), 6u);  // the tone's and the five refused
+    SDL_Delay(500);
   }
-  EXPECT_EQ(Peak(Output()), 0);
+  ExpectOnlyTheToneHeard(Output(), 200);
 }
 
 }  // namespace

@@ -2,17 +2,14 @@
 // output, the ratio from one step to the next, and silence while muted.
 #include "desktop/sound/mix_headroom.h"
 #include "desktop/sound/sound.h"
-#include "support/scratch_folder.h"
+#include "support/disk_audio.h"
 #include "support/wav_file.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,28 +25,19 @@ void WriteConstantWav(const fs::path& path) {
   testing::WriteMonoWav(path, 44100, std::vector<std::int16_t>(4410, kTone));
 }
 
-class Volume : public ::testing::Test {
+class Volume : public testing::DiskAudioFolder {
  protected:
   void SetUp() override {
-    folder_ = testing::ScratchFolder("volume");
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
+    DiskAudioFolder::SetUp();
     WriteConstantWav(folder_ / "tone.wav");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    ASSERT_EQ(SDL_Init(0), 0);
-  }
-  void TearDown() override {
-    SDL_Quit();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
   }
 
   // The loudest sample of the left channel when the tone plays at this volume, set before the
   // play or (`set_after`) while it is already playing.
   int PeakAt(int step, bool muted, bool set_after = false) {
-    const fs::path out = folder_ / ("out-" + std::to_string(step) + (muted ? "-muted" : "") + ".raw");
-    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    const std::string out = "out-" + std::to_string(step) + (muted ? "-muted" : "") +
+                            (set_after ? "-after" : "") + ".raw";
+    OutputTo(out);
     {
       Sound sound;
       sound.Preload("tone.wav");
@@ -59,20 +47,10 @@ class Volume : public ::testing::Test {
       if (set_after) sound.SetVolume(step, muted);
       SDL_Delay(250);
     }
-    std::ifstream in(out, std::ios::binary);
-    int peak = 0;
-    std::int16_t frame[2];
-    bool any = false;
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
-      peak = std::max(peak, std::abs(static_cast<int>(frame[0])));
-      any = true;
-    }
-    EXPECT_TRUE(any) << "no output at all";
-    return peak;
+    const std::vector<std::int16_t> left = Output(out);
+    EXPECT_FALSE(left.empty()) << "no output at all";
+    return Peak(left);
   }
-
-  fs::path folder_;
-  fs::path previous_;
 };
 
 TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
@@ -93,8 +71,14 @@ TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
   }
 }
 
+// Beside each muted play the same play unmuted is heard, so the silence is the mute's.
 TEST_F(Volume, MutedIsSilentAtEveryStepAndSoIsATonePlayingWhenMuted) {
-  for (int step : {1, 5, kVolumeSteps}) EXPECT_EQ(PeakAt(step, true), 0) << step;
+  for (int step : {1, 5, kVolumeSteps}) {
+    EXPECT_NEAR(PeakAt(step, false), kTone * MixVolume(step, false) / double{MIX_MAX_VOLUME}, 2)
+        << step;
+    EXPECT_EQ(PeakAt(step, true), 0) << step;
+  }
+  EXPECT_NEAR(PeakAt(kVolumeSteps, false, true), kTone * double{kVoiceVolume} / MIX_MAX_VOLUME, 2);
   EXPECT_EQ(PeakAt(kVolumeSteps, true, true), 0);
 }
 

@@ -16,16 +16,50 @@ TEST(StartUp, OneOfEachAlthoughEveryCounterShowsZero) {
   EXPECT_EQ(field.Parts.Caption, "0");
   EXPECT_EQ(field.Worms.Caption, "0");
   EXPECT_EQ(field.Foodnum.Caption, "0");
-  ASSERT_EQ(field.Worm.size(), 1u);
-  ASSERT_EQ(field.Food.size(), 1u);
+  EXPECT_EQ(field.Worm.size(), 1u);
+  EXPECT_EQ(field.Food.size(), 1u);
   EXPECT_EQ(field.PartDir, std::vector<std::string>{"West"});
   EXPECT_EQ(field.WormHead, std::vector<std::int16_t>{0});
+}
+
+// What the replay document leaves out of the start-up state (replay/start_up checks the rest),
+// in the stored layout's own figures, colours as RGB.
+TEST(StartUp, FiguresColoursCounterPlacesAndTimersAreTheStoredLayouts) {
+  const Playfield field = StartUp();
+  ASSERT_EQ(field.Worm.size(), 1u);
+  ASSERT_EQ(field.Food.size(), 1u);
+  EXPECT_EQ(field.Worm[0].figure, Figure::RoundedSquare);
+  EXPECT_EQ(field.Worm[0].FillColor, 0xFF8080u);
   EXPECT_EQ(field.Food[0].figure, Figure::Oval);
-  EXPECT_EQ(field.Worm[0].FillColor, kWormPink);
-  EXPECT_TRUE(field.MoveWorm.Enabled && field.tmrFood.Enabled);
-  EXPECT_FALSE(field.Shake.Enabled || field.BOOM.Enabled);
-  EXPECT_EQ(field.MoveWorm.Interval, 200);
-  EXPECT_EQ(field.tmrFood.Interval, 6000);
+  EXPECT_EQ(field.Food[0].FillColor, 0xFF0000u);
+  EXPECT_EQ(field.Food[0].BorderColor, 0x000000u);
+
+  const struct {
+    const char* name;
+    const Label& label;
+    float left;
+  } counters[] = {
+      {"Foodnum", field.Foodnum, 1560}, {"Worms", field.Worms, 840}, {"Parts", field.Parts, 480}};
+  for (const auto& counter : counters) {
+    EXPECT_EQ(counter.label.Left, counter.left) << counter.name;
+    EXPECT_EQ(counter.label.Top, 5760) << counter.name;
+    EXPECT_EQ(counter.label.Width, 255) << counter.name;
+    EXPECT_EQ(counter.label.Height, 255) << counter.name;
+  }
+
+  const struct {
+    const char* name;
+    const Timer& timer;
+    int interval;
+    bool enabled;
+  } timers[] = {{"Shake", field.Shake, 1, false},
+                {"BOOM", field.BOOM, 1, false},
+                {"tmrFood", field.tmrFood, 6000, true},
+                {"MoveWorm", field.MoveWorm, 200, true}};
+  for (const auto& timer : timers) {
+    EXPECT_EQ(timer.timer.Interval, timer.interval) << timer.name;
+    EXPECT_EQ(timer.timer.Enabled, timer.enabled) << timer.name;
+  }
 }
 
 TEST(StartUp, OuterSizeIsTheClientAreaPlusTheFrame) {

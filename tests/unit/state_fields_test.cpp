@@ -41,11 +41,25 @@ Playfield EveryFieldChanged() {
   return field;
 }
 
-TEST(StateFields, TheWrittenStateHasTheListedKeysInOrder) {
+// The document's order, written out here rather than taken from the writer: a `differs` line
+// names the first differing field in this order.
+const std::vector<std::string_view> kStateOrder = {
+    "Width", "Height", "Parts", "Worms", "Foodnum", "Worm", "Food", "PartDir", "WormHead",
+    "MoveWorm", "tmrFood", "Shake", "BOOM"};
+const std::vector<std::string_view> kPartOrder = {"Left", "Top", "Width", "Height", "Visible",
+                                                  "Tag"};
+const std::vector<std::string_view> kFoodOrder = {"Left", "Top", "Width", "Height", "Visible",
+                                                  "FillColor"};
+
+TEST(StateFields, TheWrittenStateHasTheDocumentsKeysInItsOrder) {
   const ordered_json state = StateJson(EveryFieldChanged(), {9000, 7000});
-  EXPECT_EQ(KeysOf(state), StateKeys());
-  EXPECT_EQ(KeysOf(state["Worm"][0]), ShapeKeys(ShapeKind::Part));
-  EXPECT_EQ(KeysOf(state["Food"][0]), ShapeKeys(ShapeKind::Food));
+  EXPECT_EQ(KeysOf(state), kStateOrder);
+  EXPECT_EQ(KeysOf(state["Worm"][0]), kPartOrder);
+  EXPECT_EQ(KeysOf(state["Food"][0]), kFoodOrder);
+  // The reader and `expect` know the same keys.
+  EXPECT_EQ(StateKeys(), kStateOrder);
+  EXPECT_EQ(ShapeKeys(ShapeKind::Part), kPartOrder);
+  EXPECT_EQ(ShapeKeys(ShapeKind::Food), kFoodOrder);
 }
 
 TEST(StateFields, AWrittenStateReadsBackToItself) {
