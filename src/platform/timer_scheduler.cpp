@@ -44,6 +44,11 @@ std::optional<std::uint64_t> TimerScheduler::NextDue() const {
   return next;
 }
 
+std::optional<std::uint64_t> TimerScheduler::DueOf(std::size_t index) const {
+  if (paused() || index >= slots_.size() || !slots_[index].enabled) return std::nullopt;
+  return slots_[index].due;
+}
+
 void TimerScheduler::Pause(std::uint64_t now) {
   if (!paused()) paused_since_ = now;
 }

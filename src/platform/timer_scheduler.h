@@ -27,6 +27,8 @@ class TimerScheduler {
   void Fired(std::size_t index, std::uint64_t now);
   // When the next timer is due, or nothing when every timer is off or the clock is paused.
   std::optional<std::uint64_t> NextDue() const;
+  // When timer `index` is next due, or nothing when it is off or the clock is paused.
+  std::optional<std::uint64_t> DueOf(std::size_t index) const;
 
   // Stops the clock at `now` for every timer; pausing twice is one pause.
   void Pause(std::uint64_t now);

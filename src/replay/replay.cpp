@@ -2,31 +2,11 @@
 
 #include <utility>
 
-#include "document/events.h"
 #include "document/replay_document.h"
-#include "form_events.h"
+#include "document/run_event.h"
 #include "platform/headless_platform.h"
 
 namespace squirmaloo {
-
-namespace {
-
-void Run(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform) {
-  switch (event.kind) {
-    case ReplayEvent::Kind::Timer:
-      FireTimer(event.timer, field, platform);
-      break;
-    case ReplayEvent::Kind::KeyUp:
-      FireKeyUp(field, event.key_code, event.shift);
-      break;
-    case ReplayEvent::Kind::Resize:
-      platform.width = event.width;
-      platform.height = event.height;
-      break;
-  }
-}
-
-}  // namespace
 
 ReplayRun Replay(std::string_view document_text) {
   ReplayDocument document = ReadReplayDocument(document_text);
@@ -36,7 +16,7 @@ ReplayRun Replay(std::string_view document_text) {
   run.platform.supplied_random.assign(document.random.begin(), document.random.end());
   for (const ReplayEvent& event : document.events) {
     if (run.platform.ended) break;
-    Run(event, run.field, run.platform);
+    RunEvent(event, run.field, run.platform);
     ++run.events_run;
   }
   return run;
