@@ -24,7 +24,7 @@ namespace squirmaloo {
 // every other one goes and they are kept half as often. Each is a whole playfield.
 struct SnapshotBudget {
   std::uint64_t work = 100000;
-  std::uint64_t parts = 2000000;
+  std::uint64_t parts = 500000;
 };
 
 class Watch {
