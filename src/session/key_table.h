@@ -15,17 +15,25 @@ inline constexpr std::int16_t kKeyReturn = 13;  // the keypad's Enter too
 inline constexpr std::int16_t kKeyPause = 19;   // a controller's Start too
 inline constexpr std::int16_t kKeyEscape = 27;
 inline constexpr std::int16_t kKeySpace = 32;
+inline constexpr std::int16_t kKeyEnd = 35;
+inline constexpr std::int16_t kKeyHome = 36;
 inline constexpr std::int16_t kKeyM = 77;
 inline constexpr std::int16_t kKeyP = 80;
+inline constexpr std::int16_t kKeyQ = 81;
+inline constexpr std::int16_t kKeyKeypadMultiply = 106;
 inline constexpr std::int16_t kKeyKeypadPlus = 107;
 inline constexpr std::int16_t kKeyKeypadMinus = 109;
+inline constexpr std::int16_t kKeyKeypadDivide = 111;
 inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF11 = 122;
 inline constexpr std::int16_t kKeyFirefoxPlus = 61;    // =+ as Firefox gives it
 inline constexpr std::int16_t kKeyFirefoxMinus = 173;  // - as Firefox gives it
 inline constexpr std::int16_t kKeyPlus = 187;          // the =+ key, shifted or not
 inline constexpr std::int16_t kKeyMinus = 189;
+inline constexpr std::int16_t kKeyPeriod = 190;
 inline constexpr std::int16_t kKeySlash = 191;  // the /? key
+inline constexpr std::int16_t kKeyOpenBracket = 219;
+inline constexpr std::int16_t kKeyCloseBracket = 221;
 
 inline constexpr std::int16_t kShift = 1;
 inline constexpr std::int16_t kCtrl = 2;
@@ -84,6 +92,52 @@ constexpr bool PutsHelpAway(std::int16_t key_code) {
     default:
       return false;
   }
+}
+
+// What a key release does while a recorded game is watched (the comforts act as in play): pause
+// and go on, one event on, half or double the speed, to the start or the end, 5 s back or on
+// (the arrows while playing; the Right arrow paused is one event on), and leave. `.`, `[` and `]`
+// are known by what they type too, wherever a layout has them.
+enum class WatchKey { kNone, kPause, kStep, kSlower, kFaster, kStart, kEnd, kBack, kOn, kLeave };
+
+constexpr WatchKey WatchKeyOf(std::int16_t key_code, std::int16_t chord, char32_t typed, bool playing) {
+  if ((chord & (kCtrl | kAlt)) != 0) return WatchKey::kNone;
+  if (typed == U'.') return WatchKey::kStep;
+  if (typed == U'[') return WatchKey::kSlower;
+  if (typed == U']') return WatchKey::kFaster;
+  switch (key_code) {
+    case kKeySpace:
+    case kKeyP:
+    case kKeyPause:
+      return WatchKey::kPause;
+    case kKeyPeriod:
+      return typed == 0 ? WatchKey::kStep : WatchKey::kNone;
+    case kKeyOpenBracket:
+      return typed == 0 ? WatchKey::kSlower : WatchKey::kNone;
+    case kKeyCloseBracket:
+      return typed == 0 ? WatchKey::kFaster : WatchKey::kNone;
+    case kKeyKeypadDivide:
+      return WatchKey::kSlower;
+    case kKeyKeypadMultiply:
+      return WatchKey::kFaster;
+    case kKeyHome:
+      return WatchKey::kStart;
+    case kKeyEnd:
+      return WatchKey::kEnd;
+    case kKeyLeft:
+      return playing ? WatchKey::kBack : WatchKey::kNone;
+    case kKeyRight:
+      return playing ? WatchKey::kOn : WatchKey::kStep;
+    case kKeyEscape:
+      return WatchKey::kLeave;
+    default:
+      return WatchKey::kNone;
+  }
+}
+
+// Ctrl+Q, pressed, ends the game in every phase, as closing the window does.
+constexpr bool Quits(std::int16_t key_code, std::int16_t shift) {
+  return key_code == kKeyQ && (shift & (kCtrl | kAlt)) == kCtrl;
 }
 
 // The keys that dismiss the game-over box when pressed (a controller's A or Start are Return).

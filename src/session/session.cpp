@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <cmath>
+
 #include "form_events.h"
+#include "look/watch_bar.h"
 
 namespace squirmaloo {
 
@@ -18,10 +21,22 @@ Session::Session(Playfield start, const ShownArea& area, const Comforts& comfort
   requests_.draw = true;
 }
 
+Session::Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now)
+    : Session(StartUp(), area, comforts, now) {
+  watch_.emplace(std::move(watch));
+  // Under the first start's help the watch waits, as a game does.
+  if (paused()) PauseChanged(now);
+  requests_.draw = true;
+}
+
 void Session::KeyDown(std::int16_t key_code, std::int16_t shift) {
   held_[key_code] = Held{shift, 0};
   last_down_ = key_code;
-  if (box_open() && DismissesBox(key_code)) DismissBox();
+  if (Quits(key_code, shift)) {
+    Close();
+  } else if (box_open() && DismissesBox(key_code)) {
+    DismissBox();
+  }
 }
 
 void Session::Typed(char32_t character) {
@@ -36,15 +51,34 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
     held_.erase(found);
     if (last_down_ == key_code) last_down_.reset();
   }
+  const std::int16_t chord = shift | held.shift;
+  if (watch_ && box_open()) {
+    // The verdict's box gives way to a seek back into the game watched.
+    const WatchKey key = WatchKeyOf(key_code, chord, held.typed, true);
+    if (key == WatchKey::kStart || key == WatchKey::kBack) {
+      watch_box_.reset();
+      WatchKeyUp(key, now);
+    }
+    return;
+  }
   // While the box is up nothing reaches the logic, and after it nothing does.
   if (ended() || box_open()) return;
-  const Comfort comfort = ComfortOf(key_code, shift | held.shift, held.typed);
+  const Comfort comfort = ComfortOf(key_code, chord, held.typed);
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
     if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
       SetHelp(false, now);
     } else if (comfort != Comfort::kNone) {
       Comforted(comfort, now);
+    }
+    return;
+  }
+  if (watch_) {
+    // Nothing the player presses reaches the watched game's logic.
+    if (comfort != Comfort::kNone) {
+      Comforted(comfort, now);
+    } else {
+      WatchKeyUp(WatchKeyOf(key_code, chord, held.typed, watch_->playing()), now);
     }
     return;
   }
@@ -64,18 +98,85 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
 }
 
 void Session::PointerDown(int x, int y) {
+  if (watch_ && !pause_.help() &&
+      PlaceWatchBar(area_.width, area_.height, 15 / area_.twips_per_pixel, 0).reach.Contains(x, y)) {
+    watch_box_.reset();
+    dragging_ = true;
+    SeekOnTheBar(x);
+    return;
+  }
   if (box_open() && box_layout_) ok_click_.Press(*box_layout_, x, y);
 }
 
+void Session::PointerMove(int x, int /*y*/) {
+  if (dragging_) SeekOnTheBar(x);
+}
+
 void Session::PointerUp(int x, int y) {
+  if (dragging_) {
+    dragging_ = false;
+    return;
+  }
   if (box_open() && box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+}
+
+void Session::SeekOnTheBar(int x) {
+  const double share = WatchBarShareAt(x, area_.width);
+  watch_->SeekToEvent(static_cast<std::size_t>(std::lround(share * static_cast<double>(watch_->event_count()))));
+  WatchMoved();
+}
+
+void Session::WatchKeyUp(WatchKey key, std::uint64_t now) {
+  switch (key) {
+    case WatchKey::kPause:
+      watch_->TogglePause(now);
+      break;
+    case WatchKey::kStep:
+      watch_->Step();
+      break;
+    case WatchKey::kSlower:
+    case WatchKey::kFaster:
+      if (key == WatchKey::kSlower ? watch_->Slower(now) : watch_->Faster(now)) {
+        speed_notice_until_ = now + kNoticeMilliseconds;
+      }
+      break;
+    case WatchKey::kStart:
+      watch_->SeekToEvent(0);
+      break;
+    case WatchKey::kEnd:
+      watch_->SeekToEvent(watch_->event_count());
+      break;
+    case WatchKey::kBack:
+    case WatchKey::kOn:
+      watch_->SeekBy(key == WatchKey::kBack ? -static_cast<std::int64_t>(Watch::kSeekStep)
+                                            : static_cast<std::int64_t>(Watch::kSeekStep));
+      break;
+    case WatchKey::kLeave:
+      Close();
+      return;
+    case WatchKey::kNone:
+      return;
+  }
+  WatchMoved();
+}
+
+// What the watch did is heard and drawn; at its end the verdict opens, the game's own box first.
+void Session::WatchMoved() {
+  for (const std::string& sound : watch_->TakeSounds()) platform_.PlaySound(sound);
+  requests_.draw = true;
+  if (!watch_->at_end() || watch_box_) return;
+  std::string text;
+  for (const std::string& message : watch_->messages()) text += message + "\n\n";
+  watch_box_ = text + watch_->Verdict();
+  requests_.box_opened = true;
 }
 
 void Session::Resize(const ShownArea& area) {
   area_ = area;
   requests_.draw = true;
   // Once the game is over its own idea of the window's size is over too: the picture follows.
-  if (ended() || box_open()) return;
+  // A watched game's is the recorded one's.
+  if (watch_ || ended() || box_open()) return;
   platform_.ClientResized(area.width_twips, area.height_twips);
   RecordWindowSize(record_, {platform_.WindowWidth(), platform_.WindowHeight()});
 }
@@ -90,6 +191,18 @@ bool Session::RunDue(std::uint64_t now) {
   if (notice_until_ && now >= *notice_until_) {
     notice_until_.reset();
     requests_.draw = true;
+  }
+  if (speed_notice_until_ && now >= *speed_notice_until_) {
+    speed_notice_until_.reset();
+    requests_.draw = true;
+  }
+  if (watch_) {
+    if (box_open()) return false;
+    const std::size_t before = watch_->events_run();
+    watch_->Advance(now);
+    const bool ran = watch_->events_run() != before;
+    if (ran || watch_->at_end()) WatchMoved();
+    return ran;
   }
   if (ended() || box_open()) return false;
   const auto due = scheduler_.Due(now);
@@ -121,8 +234,14 @@ void Session::HandlerRan(std::uint64_t now) {
 
 std::optional<std::uint64_t> Session::NextWake() const {
   std::optional<std::uint64_t> next;
-  if (!ended() && !box_open()) next = scheduler_.NextDue();
-  if (notice_until_ && (!next || *notice_until_ < *next)) next = notice_until_;
+  if (watch_) {
+    if (!box_open()) next = watch_->NextWake();
+  } else if (!ended() && !box_open()) {
+    next = scheduler_.NextDue();
+  }
+  for (const auto& notice : {notice_until_, speed_notice_until_}) {
+    if (notice && (!next || *notice < *next)) next = notice;
+  }
   return next;
 }
 
@@ -160,7 +279,7 @@ void Session::Comforted(Comfort comfort, std::uint64_t now) {
 
 // Up, the help veil pauses the game as P does; put away, it has been seen for good.
 void Session::SetHelp(bool shown, std::uint64_t now) {
-  if (!shown && !comforts_.help_seen) {
+  if (!shown && !comforts_.help_seen && !watch_) {
     comforts_.help_seen = true;
     requests_.keep_comforts = true;
   }
@@ -174,11 +293,20 @@ void Session::PauseChanged(std::uint64_t now) {
   } else {
     scheduler_.Resume(now);
   }
+  // A watch waits under the help and out of sight as a game does, and goes on as it was.
+  if (watch_ && paused() && watch_->playing()) {
+    watch_->TogglePause(now);
+    watch_held_ = true;
+  } else if (watch_ && !paused() && watch_held_) {
+    watch_->TogglePause(now);
+    watch_held_ = false;
+  }
   requests_.draw = true;
 }
 
 void Session::DismissBox() {
   platform_.CloseBox();
+  watch_box_.reset();
   requests_.draw = true;
   requests_.quit = true;
 }

@@ -23,6 +23,7 @@
 #include "playfield/playfield.h"
 #include "session/key_table.h"
 #include "session/session_platform.h"
+#include "session/watch.h"
 
 namespace squirmaloo {
 
@@ -61,6 +62,10 @@ class Session {
   // A game from `start` (the start-up state, or a test's crafted one) in `area`. Without the
   // help seen it opens with the help up: the game, timers and all, starts when it is put away.
   Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
+  // A recorded game watched instead: nothing the player presses reaches its logic, the watch's
+  // keys steer the watch, the comforts act as in play, no record is kept and the help, put away,
+  // is not kept as seen. At its end the box gives the verdict.
+  Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
 
   // A key went down (not a repeat) with the shift state then: the box's keys count here, so a
   // release left over from the game dismisses nothing.
@@ -73,6 +78,7 @@ class Session {
   // The pointer's primary button pressed or released at x, y (device pixels): a press and a
   // release on OK dismiss the box.
   void PointerDown(int x, int y);
+  void PointerMove(int x, int y);
   void PointerUp(int x, int y);
   void Resize(const ShownArea& area);
   // Minimised, or a hidden page: paused while so.
@@ -92,18 +98,22 @@ class Session {
   // What a frame shows over the playfield.
   Veil veil() const;
   SoundMark sound_mark() const { return {comforts_.volume, comforts_.muted, notice_until_.has_value()}; }
-  const std::optional<std::string>& box_text() const { return platform_.box_text(); }
+  const std::optional<std::string>& box_text() const { return watch_ ? watch_box_ : platform_.box_text(); }
   // Where the box was last drawn: what a click on OK is checked against.
   void BoxDrawnAt(const std::optional<BoxLayout>& layout) { box_layout_ = layout; }
 
-  const Playfield& field() const { return field_; }
+  const Playfield& field() const { return watch_ ? watch_->field() : field_; }
+  // The watched game, when one is.
+  const Watch* watch() const { return watch_ ? &*watch_ : nullptr; }
+  // The watch's speed was changed a moment ago.
+  bool speed_notice() const { return speed_notice_until_.has_value(); }
   const ShownArea& area() const { return area_; }
   const Comforts& comforts() const { return comforts_; }
   const RecordedGame& record() const { return record_; }
   bool paused() const { return pause_.paused(); }
   bool help() const { return pause_.help(); }
   bool ended() const { return platform_.ended(); }
-  bool box_open() const { return platform_.box_text().has_value(); }
+  bool box_open() const { return box_text().has_value(); }
   std::uint64_t handlers_run() const { return handlers_run_; }
 
  private:
@@ -112,6 +122,9 @@ class Session {
   void PauseChanged(std::uint64_t now);
   void HandlerRan(std::uint64_t now);
   void DismissBox();
+  void WatchKeyUp(WatchKey key, std::uint64_t now);
+  void WatchMoved();
+  void SeekOnTheBar(int x);
 
   Playfield field_;
   SessionPlatform platform_;
@@ -122,6 +135,11 @@ class Session {
   ShownArea area_;
   RecordedGame record_;
   std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
+  std::optional<Watch> watch_;
+  std::optional<std::string> watch_box_;  // the verdict, once the watch is at its end
+  std::optional<std::uint64_t> speed_notice_until_;
+  bool watch_held_ = false;  // the watch paused by a pause of the session's own
+  bool dragging_ = false;    // the pointer pressed on the watch's progress bar
   std::optional<BoxLayout> box_layout_;
   OkClick ok_click_;
   struct Held {

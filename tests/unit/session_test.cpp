@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "death/death_sequence.h"
+#include "document/replay_document.h"
 #include "document/state_json.h"
 #include "playfield/layout.h"
 
@@ -42,6 +43,11 @@ class Played {
  public:
   explicit Played(Playfield start = StartUp(), Comforts comforts = {})
       : session(std::move(start), kStartArea, comforts, 0) {
+    Gather();
+  }
+  // A recorded game watched.
+  explicit Played(const std::string& document, Comforts comforts = {})
+      : session(Watch(ReadReplayDocument(document), 0), kStartArea, comforts, 0) {
     Gather();
   }
 
@@ -427,6 +433,108 @@ TEST(Session, EachSoundOfAHandlerIsHandedOnOnce) {
     "Food": [{"Left": 1700, "Top": 2000}, {"Left": 3700, "Top": 4000}]})"));
   game.RunUntil(200);
   EXPECT_EQ(game.sounds, std::vector<std::string>{"eat.wav"});
+}
+
+TEST(Session, CtrlQEndsTheGameInEveryPhaseAsClosingDoes) {
+  Played playing;
+  playing.Press(kKeyQ, kCtrl);
+  EXPECT_TRUE(playing.asked.quit);
+  Played under_the_box(Crafted(kDeathAhead));
+  under_the_box.RunToTheBox();
+  under_the_box.Press(kKeyQ, kCtrl);
+  EXPECT_TRUE(under_the_box.asked.quit);
+  Played under_the_help(StartUp(), Comforts{kVolumeSteps, false, false});
+  under_the_help.Press(kKeyQ, kCtrl);
+  EXPECT_TRUE(under_the_help.asked.quit);
+  Played plain;
+  plain.Key(kKeyQ);
+  plain.Press(kKeyQ, kCtrl | kAlt);
+  EXPECT_FALSE(plain.asked.quit) << "Q alone and Ctrl+Alt+Q are keys like any other";
+}
+
+// A recorded game of ten ticks, a key release among them.
+const std::string kTenTicks = R"({"events": ["tick", "tick", "tick", "keyup 37 0", "tick", "tick",
+  "tick", "tick", "tick", "tick", "tick"]})";
+
+TEST(WatchSession, NothingPressedReachesTheWatchedGameAndTheWatchsKeysSteerIt) {
+  Played watched(kTenTicks);
+  const Playfield start = watched.session.field();
+  watched.Key(kKeyLeft);  // playing: 5 s back, at the start already
+  watched.Key(kKeyRight);  // playing: 5 s on, past the end
+  EXPECT_EQ(watched.session.watch()->events_run(), 11u);
+  EXPECT_TRUE(watched.session.box_open());
+  EXPECT_EQ(*watched.session.box_text(), "runs to its end (11 events)");
+  EXPECT_EQ(watched.boxes_opened, 1);
+  watched.Key(kKeyHome);
+  EXPECT_FALSE(watched.session.box_open()) << "a seek back takes the verdict away";
+  EXPECT_EQ(watched.session.watch()->events_run(), 0u);
+  EXPECT_EQ(StateJson(watched.session.field(), {}), StateJson(start, {}));
+  EXPECT_FALSE(watched.session.watch()->playing()) << "the end stopped it, and a seek keeps it so";
+  watched.Key(kKeySpace);
+  EXPECT_TRUE(watched.session.watch()->playing());
+  watched.Key(kKeyP);
+  EXPECT_FALSE(watched.session.watch()->playing());
+  watched.Key(kKeyPeriod, 0, U'.');
+  watched.Key(kKeyRight);  // paused: one event on
+  EXPECT_EQ(watched.session.watch()->events_run(), 2u);
+  watched.Key(kKeyEnd);
+  EXPECT_TRUE(watched.session.box_open());
+  EXPECT_TRUE(watched.Events().empty()) << "a watch keeps no record";
+  watched.Press(kKeyEscape);
+  EXPECT_TRUE(watched.asked.quit);
+}
+
+TEST(WatchSession, TheSpeedKeysHalveAndDoubleAndShowTheSpeedForAMoment) {
+  const struct {
+    const char* what;
+    std::int16_t key;
+    char32_t typed;
+    int speed;
+  } cases[] = {{"]", kKeyCloseBracket, U']', 1},  {"[", kKeyOpenBracket, U'[', -1},
+               {"keypad *", kKeyKeypadMultiply, 0, 1}, {"keypad /", kKeyKeypadDivide, 0, -1},
+               {"] typed on another layout", 0, U']', 1}};
+  for (const auto& c : cases) {
+    Played watched(kTenTicks);
+    watched.Key(c.key, 0, c.typed);
+    EXPECT_EQ(watched.session.watch()->speed(), c.speed) << c.what;
+    EXPECT_TRUE(watched.session.speed_notice()) << c.what;
+    watched.RunFor(Session::kNoticeMilliseconds);
+    EXPECT_FALSE(watched.session.speed_notice()) << c.what;
+  }
+  Played watched(kTenTicks);
+  for (int i = 0; i < 20; ++i) watched.Key(kKeyCloseBracket, 0, U']');
+  EXPECT_EQ(watched.session.watch()->speed(), Watch::kFastest);
+  watched.RunFor(32);  // 64x: 2048 ms of the game, every tick of it
+  EXPECT_TRUE(watched.session.box_open());
+}
+
+TEST(WatchSession, UnderTheFirstStartsHelpTheWatchWaitsAndTheHelpIsNotKeptAsSeen) {
+  Played watched(kTenTicks, Comforts{kVolumeSteps, false, false});
+  EXPECT_EQ(watched.session.veil(), Veil::kHelp);
+  watched.RunFor(10000);
+  EXPECT_EQ(watched.session.watch()->events_run(), 0u);
+  watched.Key(kKeyF1);
+  EXPECT_EQ(watched.session.veil(), Veil::kNone);
+  EXPECT_FALSE(watched.session.comforts().help_seen);
+  EXPECT_EQ(watched.comforts_kept, 0);
+  watched.RunFor(200);
+  EXPECT_EQ(watched.session.watch()->events_run(), 1u) << "the watch goes on as it was";
+  watched.Key(kKeyM);
+  EXPECT_TRUE(watched.session.comforts().muted) << "the comforts act while watching";
+}
+
+TEST(WatchSession, APressOrADragOnTheBarSeeks) {
+  Played watched(kTenTicks);
+  const int bottom = kStartArea.height - 2;
+  watched.session.PointerDown(kStartArea.width / 2, bottom);
+  EXPECT_EQ(watched.session.watch()->events_run(), 6u);  // half of 11, rounded
+  watched.session.PointerMove(kStartArea.width - 1, bottom - 100);
+  EXPECT_EQ(watched.session.watch()->events_run(), 11u) << "a drag goes on wherever the pointer goes";
+  watched.session.PointerUp(kStartArea.width - 1, bottom - 100);
+  watched.session.PointerMove(0, bottom);
+  EXPECT_EQ(watched.session.watch()->events_run(), 11u) << "let go, the pointer seeks nothing";
+  watched.session.PointerDown(kStartArea.width / 2, kStartArea.height / 2);
+  EXPECT_EQ(watched.session.watch()->events_run(), 11u) << "above the bar a press seeks nothing";
 }
 
 }  // namespace

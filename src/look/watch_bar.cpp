@@ -1,0 +1,20 @@
+#include "look/watch_bar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace squirmaloo {
+
+WatchBarPlaces PlaceWatchBar(int width, int height, double factor, double done) {
+  const int high = std::max(2, static_cast<int>(std::lround(kWatchBarPoints * factor)));
+  const int reach = std::max(high, static_cast<int>(std::lround(kWatchBarReachPoints * factor)));
+  const int done_width = static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * width));
+  return {{0, height - high, width, high}, {0, height - high, done_width, high}, {0, height - reach, width, reach}};
+}
+
+double WatchBarShareAt(int x, int width) {
+  if (width <= 0) return 0;
+  return std::clamp(static_cast<double>(x) / width, 0.0, 1.0);
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,29 @@
+// The progress bar of a watched game, a thin strip along the bottom edge: the track, the part of
+// it done (events run of all), and the band above it a click or a drag seeks in, a little taller
+// than the strip so it is easy to hit. In the shown area's pixels, at the screen's scale.
+#pragma once
+
+#include "look/look_rect.h"
+
+namespace squirmaloo {
+
+// Heights at 96 dpi; the colours (0xRRGGBB) of the track and of what is done, and their alpha.
+inline constexpr int kWatchBarPoints = 5;
+inline constexpr int kWatchBarReachPoints = 18;
+inline constexpr unsigned kWatchBarTrack = 0x505050;
+inline constexpr unsigned kWatchBarDone = 0xD0402A;
+inline constexpr int kWatchBarAlpha = 200;
+
+struct WatchBarPlaces {
+  LookRect track;
+  LookRect done;
+  LookRect reach;
+};
+
+// `done` is the share run, 0 to 1.
+WatchBarPlaces PlaceWatchBar(int width, int height, double factor, double done);
+
+// The share of the bar at pixel column `x`, 0 to 1.
+double WatchBarShareAt(int x, int width);
+
+}  // namespace squirmaloo
