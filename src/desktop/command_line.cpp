@@ -12,11 +12,12 @@ namespace {
 
 // Translators: keep the options as they are and their descriptions lined up.
 constexpr const char* kUsage = TrLater(
-    "Usage: squirmaloo [--record FILE] [--no-settings]\n"
+    "Usage: squirmaloo [--record FILE | --watch FILE] [--no-settings]\n"
     "Steer the worms by releasing the Left and Right arrow keys.\n"
     "\n"
     "  --record FILE  write this game to FILE as a replay document, at least once a second\n"
     "                 and when the game ends; squirmaloo-replay FILE plays it again\n"
+    "  --watch FILE   watch the game recorded in FILE (- for standard input) as it went\n"
     "  --no-settings  neither read nor write the settings file\n"
     "  --help         print this help and exit\n"
     "  -h             the same as --help\n"
@@ -54,6 +55,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
   bool help = false;
   bool version = false;
   bool recording = false;
+  bool watching = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -74,12 +76,26 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
       if (path.empty()) return Mistake(err, "--record needs a FILE");
       command.record_path = path;
       recording = true;
+    } else if (argument == "--watch" || argument.starts_with("--watch=")) {
+      if (watching) return Mistake(err, "--watch given twice");
+      std::string_view path;
+      if (argument == "--watch") {
+        if (i + 1 >= argc) return Mistake(err, "--watch needs a FILE");
+        path = argv[++i];
+      } else {
+        path = argument.substr(std::string_view("--watch=").size());
+      }
+      if (path.empty()) return Mistake(err, "--watch needs a FILE");
+      command.watch_path = path;
+      watching = true;
     } else if (argument.starts_with("-")) {
       return Mistake(err, "unknown option '" + std::string(argument) + "'");
     } else {
       return Mistake(err, "unexpected argument '" + std::string(argument) + "'");
     }
   }
+  // A game watched is recorded already, and runs nothing of its own to record.
+  if (recording && watching && !help && !version) return Mistake(err, "--watch and --record cannot be combined");
   if (help) {
     out << Tr(kUsage) << Tr(kComforts);
     command.exit_status = 0;

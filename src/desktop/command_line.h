@@ -1,4 +1,5 @@
-// The game's command line: `--record FILE`, `--no-settings`, `--help` (`-h`), `--version`. Called by main before any
+// The game's command line: `--record FILE`, `--watch FILE`, `--no-settings`, `--help` (`-h`),
+// `--version`. Called by main before any
 // window opens, so help, version and mistakes are answered without one.
 #pragma once
 
@@ -10,6 +11,7 @@ namespace squirmaloo {
 
 struct CommandLine {
   std::string record_path;         // empty: the game is not recorded
+  std::string watch_path;          // a recorded game to watch instead of playing ("-": stdin)
   bool keep_settings = true;       // false: --no-settings
   std::optional<int> exit_status;  // set when the answer is given and the game must not start
 };

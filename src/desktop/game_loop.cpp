@@ -60,13 +60,14 @@ char32_t FirstCharacter(const char* text) {
 // window, the mixer, the record and the settings.
 class GameLoop {
  public:
-  GameLoop(Playfield field, SDL_Window* window, SDL_Renderer* renderer, PixelScale scale,
-           BoxShown box_shown, Recorder& recorder, SettingsStore& settings)
+  // A game played from `field`, or the recorded game `watched` watched.
+  GameLoop(Playfield field, const ReplayDocument* watched, SDL_Window* window, SDL_Renderer* renderer,
+           PixelScale scale, BoxShown box_shown, Recorder& recorder, SettingsStore& settings)
       : window_(window),
         renderer_(renderer),
         font_path_(FindSansSerifFont()),
         scale_(scale),
-        session_(std::move(field), Area(), ComfortsOf(settings.settings()), SDL_GetTicks64()),
+        session_(MakeSession(std::move(field), watched, Area(), ComfortsOf(settings.settings()))),
         recorder_(recorder),
         box_shown_(std::move(box_shown)),
         settings_(settings) {
@@ -172,6 +173,9 @@ class GameLoop {
           session_.PointerDown(PointToPixel(event.button.x), PointToPixel(event.button.y));
         }
         break;
+      case SDL_MOUSEMOTION:
+        session_.PointerMove(PointToPixel(event.motion.x), PointToPixel(event.motion.y));
+        break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
           session_.PointerUp(PointToPixel(event.button.x), PointToPixel(event.button.y));
@@ -228,6 +232,13 @@ class GameLoop {
   void MakeDrawing() {
     drawing_.emplace(renderer_, font_path_, scale_);
     if (session_.box_text()) drawing_->ShowBox(*session_.box_text());
+  }
+
+  static Session MakeSession(Playfield field, const ReplayDocument* watched, const ShownArea& area,
+                             const Comforts& comforts) {
+    const std::uint64_t now = SDL_GetTicks64();
+    if (watched) return Session(Watch(*watched, now), area, comforts, now);
+    return Session(std::move(field), area, comforts, now);
   }
 
   // The client area as the session sees it: its pixels and their twips.
@@ -289,16 +300,18 @@ class GameLoop {
 
 }  // namespace
 
-int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
-            SettingsStore settings) {
+namespace {
+
+int Run(Playfield field, const ReplayDocument* watched, const std::string& record_path, BoxShown box_shown,
+        SettingsStore settings) {
   Recorder recorder;
   if (!record_path.empty() && !recorder.Start(record_path, BeginRecording(field), field)) return 1;
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
-  GameLoop loop(std::move(field), opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
-                settings);
+  GameLoop loop(std::move(field), watched, opened.window, opened.renderer, opened.scale, std::move(box_shown),
+                recorder, settings);
   loop.Run();
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {
@@ -306,6 +319,16 @@ int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown, SettingsStore settings) {
+  return Run(std::move(field), nullptr, record_path, std::move(box_shown), std::move(settings));
+}
+
+int RunWatch(const ReplayDocument& document, BoxShown box_shown, SettingsStore settings) {
+  return Run(StartUp(), &document, {}, std::move(box_shown), std::move(settings));
 }
 
 }  // namespace squirmaloo

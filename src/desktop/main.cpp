@@ -1,10 +1,11 @@
-// Squirmaloo: steer the worms with the Left and Right arrow keys.
+// Squirmaloo: steer the worms with the Left and Right arrow keys, or watch a game recorded.
 #include <iostream>
 #include <utility>
 
 #include "desktop/command_line.h"
 #include "desktop/game_loop.h"
 #include "desktop/settings/settings_file.h"
+#include "desktop/watched_game.h"
 #include "desktop/system/translation.h"
 #include "playfield/layout.h"
 
@@ -16,5 +17,10 @@ int main(int argc, char** argv) {
   squirmaloo::SettingsStore settings = command.keep_settings
                                            ? squirmaloo::SettingsStore(squirmaloo::SettingsPath())
                                            : squirmaloo::SettingsStore();
+  if (!command.watch_path.empty()) {
+    const auto watched = squirmaloo::ReadWatchedGame(command.watch_path, std::cerr);
+    if (!watched) return 2;
+    return squirmaloo::RunWatch(*watched, {}, std::move(settings));
+  }
   return squirmaloo::RunGame(squirmaloo::StartUp(), command.record_path, {}, std::move(settings));
 }

@@ -66,6 +66,9 @@ class Session {
   // keys steer the watch, the comforts act as in play, no record is kept and the help, put away,
   // is not kept as seen. At its end the box gives the verdict.
   Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
+  // The timers' schedule reads the session's own playfield: it stays where it was made.
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   // A key went down (not a repeat) with the shift state then: the box's keys count here, so a
   // release left over from the game dismisses nothing.
