@@ -2,7 +2,13 @@
 # polling with deadlines (never fixed sleeps), and pixels read from screenshots.
 # The environment gives GAME, GAME_DIR, X_CLOSE, SCENE, BOX_PICTURE and the other test
 # programs (see tests/CMakeLists.txt).
+# Sourced once, whichever helpers' file (weston.sh, record_lib.sh) brings it in first.
+[ -z "${WINDOW_LIB_LOADED:-}" ] || return 0
+WINDOW_LIB_LOADED=yes
 set -euo pipefail
+
+# These scripts' folder, where the scenes' start documents are too.
+WINDOW_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 CAPTION="Squirmaloo by Brandlow aka Quillet"
 SCREEN_W=1024
@@ -13,6 +19,7 @@ WORK=$(mktemp -d)
 export LANGUAGE=en
 XVFB_PID=""
 GAME_PID=""
+WM_PID=""
 
 # The player's settings are the test's own, and those of a player who has seen the help: only a
 # test of the first start empties the folder.
@@ -23,6 +30,7 @@ echo "help_seen = true" > "$XDG_CONFIG_HOME/squirmaloo/settings.ini"
 cleanup() {
   # SIGKILL: whatever state the game is in, it goes now.
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -63,6 +71,32 @@ start_game() {
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   (cd "$GAME_DIR" && exec "$program" "${@:2}") > "$WORK/game.out" 2> "$WORK/game.err" < "${GAME_STDIN:-/dev/null}" &
   GAME_PID=$!
+}
+
+# start_scene START [ARGUMENT...]: starts the scene program, the real game from the state of the
+# start document START (a file beside these scripts), with ARGUMENTs (--record FILE).
+start_scene() {
+  GAME_STDIN="$WINDOW_TESTS/$1" start_game "$SCENE" "${@:2}"
+}
+
+# open_game [PROGRAM [ARGUMENT...]]: starts the game (or PROGRAM) and waits for its first frame.
+open_game() {
+  start_game "$@"
+  find_window
+}
+
+# open_scene START [ARGUMENT...]: starts the scene on START and waits for its first frame.
+open_scene() {
+  start_scene "$@"
+  find_window
+}
+
+# start_openbox: a window manager, as most players have one, up before the game is started.
+start_openbox() {
+  openbox --config-file /dev/null > "$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_until 10 wm_up || fail "openbox did not start"
 }
 
 # Polls until the game's own window exists and sets WID, whatever it shows.
@@ -278,3 +312,13 @@ box_up() {
   grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && shot "$WORK/box.png" && box_centred "$WORK/box.png"
 }
 
+# game_over_box [ARGUMENT...]: starts the scene one tick before a head touches rotten food, with
+# ARGUMENTs, and waits until its game-over box is up and centred as the game's own drawing code
+# draws it at 96 dpi. The death is a tick away: the box is what to wait for, not a worm that may
+# already have flown off.
+game_over_box() {
+  box_reference 1
+  start_scene death_scene_short.json "$@"
+  find_game_window
+  wait_until 30 box_up || fail "no game-over box centred in the window (${BOX_DIFFERING:-all} pixels differ)"
+}

@@ -1,5 +1,8 @@
 # Helpers of the recording tests, on top of lib.sh: the replay driver run on a recorded game,
 # and a random stream of real key releases.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# The record of the game under test, unless a test names another.
+RECORD="$WORK/game.json"
 REPLAY=${REPLAY:-$GAME_DIR/squirmaloo-replay}
 
 # replay FILE: runs the driver on FILE; sets REPLAY_STATUS, output in $WORK/replay.out and .err.

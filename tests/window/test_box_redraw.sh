@@ -4,11 +4,7 @@
 # meanwhile, and keys released at the window take no effect.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-box_reference 1
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$SCENE"
-find_window
-wait_until 30 box_up || fail "no game-over box"
+game_over_box
 xdotool mousemove --window "$WID" 5 5
 
 # The last picture: the parts thrown all over the window, and the box over it.

@@ -5,14 +5,11 @@
 # the d-pad does nothing. Unplugged and plugged in again, it works at once. The game's record
 # says what it took: after each step, exactly the arrow releases so far; at the end the worm
 # heads where those turns lead and the record replays to the same end.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 mkfifo "$WORK/pad"
 export PAD_COMMANDS="$WORK/pad"
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/controller_start.json"
-start_game "$CONTROLLER_SCENE" --record "$RECORD"
+SCENE=$CONTROLLER_SCENE start_scene controller_start.json --record "$RECORD"
 exec 3> "$WORK/pad"
 find_game_window
 

@@ -2,16 +2,9 @@
 # the box dismissed with Return. The file holds the whole end as the box opens; a flood of arrow
 # releases and a few seconds of timers' time while the box is up change nothing in it; and the
 # driver replays it to the same state with the program ended.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-box_reference 1
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$SCENE" --record "$RECORD"
-find_window
-
-wait_until 30 box_up || fail "no game-over box"
+game_over_box --record "$RECORD"
 # With the box up the game is over and its record already whole: a kill now loses nothing.
 jq -e '.expect.ended == true and .events[-1] == "boom"' "$RECORD" > /dev/null ||
   fail "the record is not whole while the box is up: $(jq -c '{ended: .expect.ended, last: .events[-1]}' "$RECORD")"

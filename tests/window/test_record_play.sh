@@ -1,12 +1,9 @@
 # The real game from its start, recorded: it eats, the window is resized in the middle, random
 # key releases steer it, the window is closed. The driver replays the file to the same end,
 # exit 0; the same file with one event taken out names the first field that then differs.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-RECORD="$WORK/game.json"
-start_game "$GAME" --record "$RECORD"
-find_window
+open_game "$GAME" --record "$RECORD"
 
 wait_until 10 worm_has_grown || fail "the worm did not grow to two parts"
 # While it plays, the file is rewritten at least once a second.

@@ -1,13 +1,11 @@
 # SIGTERM, SIGINT and SIGHUP (a closed terminal) end a recorded game as closing its window does: exit 0 and the whole game
 # written. A file that cannot be written stops the game before its window opens.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 
 for signal in TERM INT HUP; do
   RECORD="$WORK/game-$signal.json"
-  start_game "$GAME" --record "$RECORD"
-  find_window
+  open_game "$GAME" --record "$RECORD"
   sleep 0.5
   xdotool key Left
   kill -"$signal" "$GAME_PID"

@@ -4,16 +4,12 @@
 # them back at the same step; the keypad's + raises them a step. The settings file keeps the
 # last volume, the scene's window opens at the size it keeps, and the logic still played every
 # eat, muted or not (the replay of the record lists them all).
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 SETTINGS="$XDG_CONFIG_HOME/squirmaloo/settings.ini"
 printf 'help_seen = true\nwindow = 1000x700\n' > "$SETTINGS"
 start_xvfb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/row_of_food.json"
-start_game "$SCENE" --record "$RECORD"
-find_window
+open_scene row_of_food.json --record "$RECORD"
 geometry
 [ "$WIN_W $WIN_H" = "1000 700" ] || fail "the window opened at ${WIN_W}x${WIN_H}, not at its kept 1000x700"
 

@@ -2,8 +2,7 @@
 # worm from West to North.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-start_game
-find_window
+open_game
 
 xdotool keydown Up keyup Up
 xdotool keydown Right

@@ -2,9 +2,7 @@
 # the veil and stops the game, a key released meanwhile does nothing, and P again plays on.
 source "$(dirname "$0")/weston.sh"
 start_weston
-GAME_STDIN="$(dirname "$0")/pause_start.json"
-start_game_on_wayland "$SCENE"
-find_wayland_window
+GAME_STDIN="$WINDOW_TESTS/pause_start.json" open_on_wayland "$SCENE"
 # The veil hides the background colour by which the client area is found: keep it from now.
 client_shot "$WORK/play.png"
 AREA="${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}"

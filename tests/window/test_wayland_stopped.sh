@@ -4,9 +4,7 @@
 source "$(dirname "$0")/weston.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_weston
-RECORD="$WORK/game.json"
-start_game_on_wayland "$GAME" --record "$RECORD"
-find_wayland_window
+open_on_wayland "$GAME" --record "$RECORD"
 kill -STOP "$WESTON_PID"
 # Long enough for the game to have drawn into every buffer the compositor holds, many times over.
 sleep 2
