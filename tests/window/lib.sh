@@ -137,12 +137,31 @@ shot() {
 same_as() { [ "$(differing "$1" "$2")" = 0 ]; }
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1; }
 
-# settled FILE: two shots 0.3 s apart show the same, kept in FILE.
+# drawn_afresh_as FILE: covered in black and uncovered (xrefresh, while the game is stopped, so
+# the black is seen to reach its window), the window is drawn again by the game as FILE shows
+# it. Whatever reached the game before is handled by then: the redraw comes after it.
+drawn_afresh_as() {
+  geometry
+  kill -STOP "$GAME_PID"
+  xrefresh -black
+  covered() {
+    import -window root "$WORK/root.png"
+    convert "$WORK/root.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$WORK/covered.png"
+    ! same_as "$1" "$WORK/covered.png"
+  }
+  local status=0
+  wait_until 5 covered "$1" || status=$?
+  kill -CONT "$GAME_PID"
+  [ "$status" = 0 ] || fail "xrefresh left the window showing what it showed"
+  shows() { shot "$WORK/afresh.png"; same_as "$1" "$WORK/afresh.png"; }
+  wait_until 10 shows "$1"
+}
+
+# settled FILE: what the window shows, kept in FILE, is what the game draws it as afresh: no
+# change is still on its way to it.
 settled() {
   shot "$1"
-  sleep 0.3
-  shot "$WORK/settled.png"
-  same_as "$1" "$WORK/settled.png"
+  drawn_afresh_as "$1"
 }
 
 # veiled FILE: the client area in FILE shows the game paused: the veil darkens the background

@@ -12,7 +12,7 @@ restore='xdotool windowactivate "$WID" && wait_until 10 viewable'
 
 game_over_box
 xdotool mousemove 0 0
-wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is open"
+wait_until 10 settled "$WORK/last.png" || fail "drawn afresh, the window does not show again what it showed with the box open"
 eval "$minimise"
 eval "$restore"
 shows_last() { shot "$WORK/now.png"; same_as "$WORK/last.png" "$WORK/now.png"; }
