@@ -34,18 +34,28 @@ recorded_events() { jq '.events | length' "$1" 2> /dev/null || echo 0; }
 # the record so far.
 recorded_count() { jq --arg event "$2" '[.events[] | select(. == $event)] | length' "$1" 2> /dev/null || echo 0; }
 
-# random_releases SECONDS: real key releases at random moments, mostly the arrows, some with a
-# modifier held, some of keys the game ignores. The seed is printed so a failure can be rerun
-# with KEY_SEED.
+# recorded_ended FILE: the record says the game has ended (its game-over box opened).
+recorded_ended() { jq -e '.expect.ended == true' "$1" > /dev/null 2>&1; }
+
+# random_releases ROUNDS: real key releases in ROUNDS rounds of one to three keys at random,
+# mostly the arrows, some with a modifier held, some of keys the game ignores; each round waits
+# until the record ($RECORD) has been written with more since, so they fall among the ticks.
+# Once the game has ended there is nothing left to steer. The seed is printed so a failure can
+# be rerun with KEY_SEED.
 random_releases() {
   local seed=${KEY_SEED:-$(( $(date +%s) % 32768 ))}
   echo "key seed $seed"
   RANDOM=$seed
   local keys=(Left Right Left Right Left Right Up Down a shift+Left ctrl+Right)
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
-    xdotool key "${keys[RANDOM % ${#keys[@]}]}"
-    sleep "0.$(( RANDOM % 3 ))$(( RANDOM % 10 ))"
+  local round n before batch
+  grown_since() { [ "$(recorded_events "$RECORD")" -gt "$1" ] || recorded_ended "$RECORD"; }
+  for (( round = 0; round < $1; round++ )); do
+    batch=()
+    for (( n = RANDOM % 3; n >= 0; n-- )); do batch+=("${keys[RANDOM % ${#keys[@]}]}"); done
+    before=$(recorded_events "$RECORD")
+    xdotool key "${batch[@]}"
+    wait_until 10 grown_since "$before" || fail "the record did not grow past $before events after ${batch[*]}"
+    ! recorded_ended "$RECORD" || break
   done
 }
 
