@@ -341,3 +341,14 @@ game_over_box() {
   find_game_window
   wait_until 30 box_up || fail "no game-over box centred in the window (${BOX_DIFFERING:-all} pixels differ)"
 }
+
+# audio_ran_for SECONDS: waits until the game's sound device, SDL's disk driver, has played
+# SECONDS more (silence too) into SDL_DISKAUDIOFILE, which it writes at the pace it plays: time
+# gone by for the game itself, however loaded the machine. 44100 frames of two 16-bit samples a
+# second.
+audio_bytes() { stat -c %s "$SDL_DISKAUDIOFILE" 2> /dev/null || echo 0; }
+audio_ran_for() {
+  local until=$(( $(audio_bytes) + $1 * 176400 ))
+  played_to() { [ "$(audio_bytes)" -ge "$1" ]; }
+  wait_until $(( $1 * 4 + 10 )) played_to "$until" || fail "the sound device did not play on for $1 s"
+}
