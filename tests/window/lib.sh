@@ -342,6 +342,13 @@ game_over_box() {
   wait_until 30 box_up || fail "no game-over box centred in the window (${BOX_DIFFERING:-all} pixels differ)"
 }
 
+# sound_mark_shown: the top right corner of the client area shows the sound's mark, muted or a
+# volume just set (dark shapes on its light plate).
+sound_mark_shown() {
+  shot "$WORK/corner.png"
+  [ "$(dark_pixels "$WORK/corner.png" $(( WIN_W - 120 )) 0 120 50)" -gt 20 ]
+}
+
 # audio_ran_for SECONDS: waits until the game's sound device, SDL's disk driver, has played
 # SECONDS more (silence too) into SDL_DISKAUDIOFILE, which it writes at the pace it plays: time
 # gone by for the game itself, however loaded the machine. 44100 frames of two 16-bit samples a

@@ -52,7 +52,7 @@ open_game "$GAME" --no-settings
 read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
 wait_until 10 moved || fail "--no-settings: the worm did not move"
 xdotool key m minus
-sleep 0.5
+wait_until 10 sound_mark_shown || fail "--no-settings: M and - showed no mark"
 "$X_CLOSE" "$WID"
 wait_for_exit 10
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "--no-settings wrote $(ls -AR "$XDG_CONFIG_HOME")"
