@@ -1,6 +1,7 @@
 # Real key events: pressing and holding does nothing, Up does nothing, releasing Right turns the
 # worm from West to North. What the game took is read from its record: a release of Up made
-# while Right is held down is recorded, two ticks follow it, and still the worm heads West.
+# while Right is held down is recorded, two ticks follow it, and still the worm heads West; the
+# release of Right is recorded next, and the worm heads North.
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 open_game "$GAME" --record "$RECORD"
@@ -18,10 +19,10 @@ jq -e '[.events[] | select(startswith("keyup"))] == ["keyup 38 0"] and .expect.s
 
 xdotool keyup Right
 heading_north() {
-  shot "$WORK/turned.png"
-  read -r _ _ _ top <<< "$(pink_box "$WORK/turned.png")"
-  [ "$top" -lt 160 ] && [ "$top" -gt 0 ]
+  jq -e '[.events[] | select(startswith("keyup"))] == ["keyup 38 0", "keyup 39 0"] and .expect.state.PartDir[0] == "North"' \
+    "$RECORD" > /dev/null 2>&1
 }
-wait_until 10 heading_north || fail "the worm did not turn north after the release"
+wait_until 10 heading_north ||
+  fail "the worm did not turn north after the release: $(jq -c '{keys: [.events[] | select(startswith("keyup"))], heading: .expect.state.PartDir[0]}' "$RECORD")"
 closed_and_replayed "$RECORD"
 echo "ok: steering"
