@@ -2,7 +2,13 @@
 # polling with deadlines (never fixed sleeps), and pixels read from screenshots.
 # The environment gives GAME, GAME_DIR, X_CLOSE, SCENE, BOX_PICTURE and the other test
 # programs (see tests/CMakeLists.txt).
+# Sourced once, whichever helpers' file (weston.sh, record_lib.sh) brings it in first.
+[ -z "${WINDOW_LIB_LOADED:-}" ] || return 0
+WINDOW_LIB_LOADED=yes
 set -euo pipefail
+
+# These scripts' folder, where the scenes' start documents are too.
+WINDOW_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 CAPTION="Squirmaloo by Brandlow aka Quillet"
 SCREEN_W=1024
@@ -13,6 +19,7 @@ WORK=$(mktemp -d)
 export LANGUAGE=en
 XVFB_PID=""
 GAME_PID=""
+WM_PID=""
 
 # The player's settings are the test's own, and those of a player who has seen the help: only a
 # test of the first start empties the folder.
@@ -23,6 +30,7 @@ echo "help_seen = true" > "$XDG_CONFIG_HOME/squirmaloo/settings.ini"
 cleanup() {
   # SIGKILL: whatever state the game is in, it goes now.
   [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -65,6 +73,32 @@ start_game() {
   GAME_PID=$!
 }
 
+# start_scene START [ARGUMENT...]: starts the scene program, the real game from the state of the
+# start document START (a file beside these scripts), with ARGUMENTs (--record FILE).
+start_scene() {
+  GAME_STDIN="$WINDOW_TESTS/$1" start_game "$SCENE" "${@:2}"
+}
+
+# open_game [PROGRAM [ARGUMENT...]]: starts the game (or PROGRAM) and waits for its first frame.
+open_game() {
+  start_game "$@"
+  find_window
+}
+
+# open_scene START [ARGUMENT...]: starts the scene on START and waits for its first frame.
+open_scene() {
+  start_scene "$@"
+  find_window
+}
+
+# start_openbox: a window manager, as most players have one, up before the game is started.
+start_openbox() {
+  openbox --config-file /dev/null > "$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_until 10 wm_up || fail "openbox did not start"
+}
+
 # Polls until the game's own window exists and sets WID, whatever it shows.
 find_game_window() {
   # By the game's own process too: a window of a game that has just ended can outlive it briefly.
@@ -103,12 +137,31 @@ shot() {
 same_as() { [ "$(differing "$1" "$2")" = 0 ]; }
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1; }
 
-# settled FILE: two shots 0.3 s apart show the same, kept in FILE.
+# drawn_afresh_as FILE: covered in black and uncovered (xrefresh, while the game is stopped, so
+# the black is seen to reach its window), the window is drawn again by the game as FILE shows
+# it. Whatever reached the game before is handled by then: the redraw comes after it.
+drawn_afresh_as() {
+  geometry
+  kill -STOP "$GAME_PID"
+  xrefresh -black
+  covered() {
+    import -window root "$WORK/root.png"
+    convert "$WORK/root.png" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$WORK/covered.png"
+    ! same_as "$1" "$WORK/covered.png"
+  }
+  local status=0
+  wait_until 5 covered "$1" || status=$?
+  kill -CONT "$GAME_PID"
+  [ "$status" = 0 ] || fail "xrefresh left the window showing what it showed"
+  shows() { shot "$WORK/afresh.png"; same_as "$1" "$WORK/afresh.png"; }
+  wait_until 10 shows "$1"
+}
+
+# settled FILE: what the window shows, kept in FILE, is what the game draws it as afresh: no
+# change is still on its way to it.
 settled() {
   shot "$1"
-  sleep 0.3
-  shot "$WORK/settled.png"
-  same_as "$1" "$WORK/settled.png"
+  drawn_afresh_as "$1"
 }
 
 # veiled FILE: the client area in FILE shows the game paused: the veil darkens the background
@@ -278,3 +331,31 @@ box_up() {
   grep -qxF "$GAME_OVER_LINE" "$WORK/game.out" && shot "$WORK/box.png" && box_centred "$WORK/box.png"
 }
 
+# game_over_box [ARGUMENT...]: starts the scene one tick before a head touches rotten food, with
+# ARGUMENTs, and waits until its game-over box is up and centred as the game's own drawing code
+# draws it at 96 dpi. The death is a tick away: the box is what to wait for, not a worm that may
+# already have flown off.
+game_over_box() {
+  box_reference 1
+  start_scene death_scene_short.json "$@"
+  find_game_window
+  wait_until 30 box_up || fail "no game-over box centred in the window (${BOX_DIFFERING:-all} pixels differ)"
+}
+
+# sound_mark_shown: the top right corner of the client area shows the sound's mark, muted or a
+# volume just set (dark shapes on its light plate).
+sound_mark_shown() {
+  shot "$WORK/corner.png"
+  [ "$(dark_pixels "$WORK/corner.png" $(( WIN_W - 120 )) 0 120 50)" -gt 20 ]
+}
+
+# audio_ran_for SECONDS: waits until the game's sound device, SDL's disk driver, has played
+# SECONDS more (silence too) into SDL_DISKAUDIOFILE, which it writes at the pace it plays: time
+# gone by for the game itself, however loaded the machine. 44100 frames of two 16-bit samples a
+# second.
+audio_bytes() { stat -c %s "$SDL_DISKAUDIOFILE" 2> /dev/null || echo 0; }
+audio_ran_for() {
+  local until=$(( $(audio_bytes) + $1 * 176400 ))
+  played_to() { [ "$(audio_bytes)" -ge "$1" ]; }
+  wait_until $(( $1 * 4 + 10 )) played_to "$until" || fail "the sound device did not play on for $1 s"
+}

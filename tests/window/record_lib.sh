@@ -1,5 +1,8 @@
 # Helpers of the recording tests, on top of lib.sh: the replay driver run on a recorded game,
-# and a random stream of real key releases.
+# a random stream of real key releases, and what a paused game's record holds.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# The record of the game under test, unless a test names another.
+RECORD="$WORK/game.json"
 REPLAY=${REPLAY:-$GAME_DIR/squirmaloo-replay}
 
 # replay FILE: runs the driver on FILE; sets REPLAY_STATUS, output in $WORK/replay.out and .err.
@@ -31,41 +34,72 @@ recorded_events() { jq '.events | length' "$1" 2> /dev/null || echo 0; }
 # the record so far.
 recorded_count() { jq --arg event "$2" '[.events[] | select(. == $event)] | length' "$1" 2> /dev/null || echo 0; }
 
-# random_releases SECONDS: real key releases at random moments, mostly the arrows, some with a
-# modifier held, some of keys the game ignores. The seed is printed so a failure can be rerun
-# with KEY_SEED.
+# recorded_ended FILE: the record says the game has ended (its game-over box opened).
+recorded_ended() { jq -e '.expect.ended == true' "$1" > /dev/null 2>&1; }
+
+# random_releases ROUNDS: real key releases in ROUNDS rounds of one to three keys at random,
+# mostly the arrows, some with a modifier held, some of keys the game ignores; each round waits
+# until the record ($RECORD) has been written with more since, so they fall among the ticks.
+# Once the game has ended there is nothing left to steer. The seed is printed so a failure can
+# be rerun with KEY_SEED.
 random_releases() {
   local seed=${KEY_SEED:-$(( $(date +%s) % 32768 ))}
   echo "key seed $seed"
   RANDOM=$seed
   local keys=(Left Right Left Right Left Right Up Down a shift+Left ctrl+Right)
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
-  while [ "$(date +%s%N)" -lt "$deadline" ]; do
-    xdotool key "${keys[RANDOM % ${#keys[@]}]}"
-    sleep "0.$(( RANDOM % 3 ))$(( RANDOM % 10 ))"
+  local round n before batch
+  grown_since() { [ "$(recorded_events "$RECORD")" -gt "$1" ] || recorded_ended "$RECORD"; }
+  for (( round = 0; round < $1; round++ )); do
+    batch=()
+    for (( n = RANDOM % 3; n >= 0; n-- )); do batch+=("${keys[RANDOM % ${#keys[@]}]}"); done
+    before=$(recorded_events "$RECORD")
+    xdotool key "${batch[@]}"
+    wait_until 10 grown_since "$before" || fail "the record did not grow past $before events after ${batch[*]}"
+    ! recorded_ended "$RECORD" || break
   done
 }
 
-# ticks_steady FILE: no tick reaches the record for longer than its save interval, so none ran
-# since it was last written (a game that runs writes its ticks every second).
+# recorded_resizes FILE: how many resizes the record holds.
+recorded_resizes() { jq '[.events[] | select(startswith("resize"))] | length' "$1" 2> /dev/null || echo 0; }
+
+# ticks_after_resize FILE N: how many ticks the record holds after its Nth resize.
+ticks_after_resize() {
+  jq --argjson n "$2" '[.events | to_entries[] | select(.value | startswith("resize")) | .key][$n - 1] as $at |
+    .events[$at + 1:] | map(select(. == "tick")) | length' "$1"
+}
+
+# still_across_resizes FILE CHANGE UNDO: no tick reaches the record across two resizes of the
+# window a save interval apart, the only events a paused game records: CHANGE resizes it, and
+# once the record holds that, UNDO gives the size back, which the record can only hold a second
+# or more later. A game that ran would have ticked there, and its record held it.
+still_across_resizes() {
+  local file=$1 marks
+  marks=$(recorded_resizes "$file")
+  resizes_reach() { [ "$(recorded_resizes "$file")" -ge "$1" ]; }
+  eval "$2"
+  wait_until 10 resizes_reach $(( marks + 1 )) || fail "the resize by '$2' is not recorded"
+  eval "$3"
+  wait_until 10 resizes_reach $(( marks + 2 )) || fail "the resize by '$3' is not recorded"
+  [ "$(ticks_after_resize "$file" $(( marks + 1 )))" = 0 ]
+}
+
+# ticks_steady FILE: the game's window ($WID, on X11) one pixel higher and back: no tick reaches
+# the record FILE across the two resizes, a save interval apart. The game must have no resize
+# of its own still unwritten.
 ticks_steady() {
-  local before
-  before=$(recorded_count "$1" tick)
-  sleep 1.5
-  [ "$(recorded_count "$1" tick)" = "$before" ]
+  geometry
+  still_across_resizes "$1" "xdotool windowsize '$WID' $WIN_W $(( WIN_H + 1 ))" "xdotool windowsize '$WID' $WIN_W $WIN_H"
 }
 
 # paused_while_hidden HIDE SHOW: hides the game's window by the command HIDE and fails unless its
-# record ($RECORD) holds no tick run while hidden (1.5 s, seven ticks' time), then shows it by
-# SHOW and fails unless it ticks again. Wherever the worm is, shown or wrapped out of view.
+# record ($RECORD) holds no tick run while hidden (across two resizes a second apart, made after
+# the hide reached it), then shows it by SHOW and fails unless it ticks again. Wherever the worm
+# is, shown or wrapped out of view.
 paused_while_hidden() {
   local hidden_at
   eval "$1"
-  wait_until 10 ticks_steady "$RECORD" || fail "the game ticked on while hidden"
+  ticks_steady "$RECORD" || fail "the game ran on while hidden ($(ticks_after_resize "$RECORD" "$(( $(recorded_resizes "$RECORD") - 1 ))") ticks between two resizes)"
   hidden_at=$(recorded_count "$RECORD" tick)
-  sleep 1.5
-  [ "$(recorded_count "$RECORD" tick)" = "$hidden_at" ] ||
-    fail "the game ran on while hidden ($hidden_at -> $(recorded_count "$RECORD" tick) ticks)"
   eval "$2"
   ticked_since() { [ "$(recorded_count "$RECORD" tick)" -gt "$hidden_at" ]; }
   wait_until 10 ticked_since || fail "the game did not move on after restoring"

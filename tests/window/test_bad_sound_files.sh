@@ -4,10 +4,8 @@
 # keeps going through the shake into the explosion, drawn, closes with status 0 when asked, and
 # its peak memory stays that of a game with its sounds. Its record says what it ran: the
 # explosion under way when the close came, reached with every sound played.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-GAME_STDIN="$(dirname "$0")/death_scene_long.json"
 SOUNDS_BUILT=$GAME_DIR
 
 make_broken() {  # make_broken KIND FILE
@@ -33,7 +31,7 @@ run_case() {
   RECORD="$WORK/$1.json"
   mkdir -p "$GAME_DIR"
   for name in split.wav eat.wav shake.wav pop.wav; do make_broken "$1" "$GAME_DIR/$name"; done
-  start_game "$SCENE" --record "$RECORD"
+  start_scene death_scene_long.json --record "$RECORD"
   find_game_window
   exploding() { [ "$(recorded_count "$RECORD" boom)" -gt 0 ]; }
   wait_until 60 exploding || fail "$1: the game stopped before the explosion ($(recorded_events "$RECORD") events recorded)"

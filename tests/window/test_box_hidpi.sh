@@ -8,16 +8,11 @@ start_xvfb
 set_dpi 192
 box_reference 2
 [ "$BOX_H" -gt 170 ] || fail "the reference box is $BOX_W x $BOX_H at 192 dpi"
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 for manager in none openbox; do
   if [ "$manager" = openbox ]; then
-    openbox --config-file /dev/null > "$WORK/wm.log" 2>&1 &
-    WM_PID=$!
-    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-    wait_until 10 wm_up || fail "openbox did not start"
+    start_openbox
   fi
-  start_game "$SCENE"
-  find_window
+  open_scene death_scene_short.json
   geometry
   [ "$WIN_W" = 1096 ] && [ "$WIN_H" = 830 ] || fail "$manager: client at 192 dpi is ${WIN_W}x${WIN_H}"
   wait_until 30 box_up || fail "$manager: no game-over box centred at 192 dpi ($BOX_DIFFERING pixels differ)"
@@ -30,8 +25,7 @@ wait "$WM_PID" 2>/dev/null || true
 
 set_dpi 144
 box_reference 1.5
-start_game "$SCENE"
-find_window
+open_scene death_scene_short.json
 geometry
 [ "$WIN_W" = 822 ] || fail "client at 144 dpi is ${WIN_W}x${WIN_H}"
 wait_until 30 box_up || fail "no game-over box centred at 144 dpi ($BOX_DIFFERING pixels differ)"

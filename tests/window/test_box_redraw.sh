@@ -4,26 +4,21 @@
 # meanwhile, and keys released at the window take no effect.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-box_reference 1
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$SCENE"
-find_window
-wait_until 30 box_up || fail "no game-over box"
+game_over_box
 xdotool mousemove --window "$WID" 5 5
 
 # The last picture: the parts thrown all over the window, and the box over it.
-wait_until 10 settled "$WORK/last.png" || fail "the window keeps changing while the box is up"
+wait_until 10 settled "$WORK/last.png" || fail "drawn afresh, the window does not show again what it showed with the box up"
 read -r w h _ _ <<< "$(pink_box "$WORK/last.png")"
 [ "$w" -gt 250 ] && [ "$h" -gt 250 ] || fail "the parts did not fly apart ($w $h)"
-# Keys released at the window (the pointer over it, so it has the keys) change nothing.
+# Keys released at the window (the pointer over it, so it has the keys) change nothing: drawn
+# afresh after them, it shows the same.
 xdotool key Left Right p Up
-sleep 0.5
-shot "$WORK/later.png"
-same_as "$WORK/last.png" "$WORK/later.png" || fail "the window changed while the box is up"
+drawn_afresh_as "$WORK/last.png" ||
+  fail "the window changed while the box is up ($(differing "$WORK/last.png" "$WORK/afresh.png") pixels)"
 
 for round in 1 2; do
   xdotool windowunmap --sync "$WID"
-  sleep 0.3
   xdotool windowmap --sync "$WID"
   shows_last() { shot "$WORK/now.png"; same_as "$WORK/last.png" "$WORK/now.png"; }
   wait_until 10 shows_last ||

@@ -5,14 +5,11 @@
 # the d-pad does nothing. Unplugged and plugged in again, it works at once. The game's record
 # says what it took: after each step, exactly the arrow releases so far; at the end the worm
 # heads where those turns lead and the record replays to the same end.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 mkfifo "$WORK/pad"
 export PAD_COMMANDS="$WORK/pad"
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/controller_start.json"
-start_game "$CONTROLLER_SCENE" --record "$RECORD"
+SCENE=$CONTROLLER_SCENE start_scene controller_start.json --record "$RECORD"
 exec 3> "$WORK/pad"
 find_game_window
 
@@ -28,8 +25,9 @@ pad() {
 }
 
 # The arrows' releases the game has taken so far, by its record: "R R L" for Right Right Left.
+# The releases of A on the keyboard are the test's marks, left out.
 taken() {
-  jq -r '[.events[] | select(startswith("keyup")) | if . == "keyup 37 0" then "L"
+  jq -r '[.events[] | select(startswith("keyup") and . != "keyup 65 0") | if . == "keyup 37 0" then "L"
            elif . == "keyup 39 0" then "R" else . end] | join(" ")' "$RECORD" 2> /dev/null
 }
 # took RELEASES WHAT: the game has taken exactly RELEASES, in order, once its record catches up.
@@ -37,18 +35,27 @@ took() {
   is() { [ "$(taken)" = "$1" ]; }
   wait_until 10 is "$1" || fail "$2: the game took \"$(taken)\", not \"$1\""
 }
-# A hold long enough for anything a held button might do to have reached the record.
-hold() { sleep 1.5; }
+# hold MARKS: anything the controller held meanwhile does has reached the record: a release of
+# A on the keyboard (a key the game takes in and ignores), the MARKSth, made after it is
+# recorded, and two ticks after that.
+hold() {
+  xdotool key a
+  marked() {
+    jq -e '(.events | rindex("keyup 65 0")) as $at | $at != null and (.events[$at:] | map(select(. == "tick")) | length) >= 2' \
+      "$RECORD" > /dev/null 2>&1 && [ "$(recorded_count "$RECORD" "keyup 65 0")" = "$1" ]
+  }
+  wait_until 10 marked "$1" || fail "the release of A ($1 in all) and two ticks after it are not recorded"
+}
 
 pad attach
 pad "button dpright 1"
-hold
+hold 1
 took "" "d-pad right held"
 pad "button dpright 0"
 took "R" "d-pad right released"
 pad "button dpup 1" "button dpup 0"
 pad "axis leftx 30000"
-hold
+hold 2
 took "R" "d-pad up released, then the stick held right"
 pad "axis leftx 0"
 took "R R" "stick flicked right"
@@ -57,16 +64,14 @@ took "R R L" "d-pad left released"
 pad "axis leftx -30000" "axis leftx -2000"
 took "R R L L" "stick flicked left"
 
-# Start pauses: the veil darkens the background and the picture stands still; Start again
-# resumes. The d-pad released while paused is taken by nobody.
+# Start pauses: the veil darkens the background, no tick runs and the picture stands still;
+# Start again resumes. The d-pad released while paused is taken by nobody.
 pad "button start 1" "button start 0"
 dark() { shot "$WORK/veil.png"; [ "$(pixel "$WORK/veil.png" 5 5 | cut -d, -f1)" -lt 150 ]; }
 wait_until 5 dark || fail "Start did not pause"
+ticks_steady "$RECORD" || fail "the game ticked while paused"
 pad "button dpright 1" "button dpright 0"
-sleep 0.5
-shot "$WORK/later.png"
-[ "$(compare -metric AE "$WORK/veil.png" "$WORK/later.png" /dev/null 2>&1)" = 0 ] ||
-  fail "the game moved on while paused"
+drawn_afresh_as "$WORK/veil.png" || fail "the game moved on while paused"
 pad "button start 1" "button start 0"
 light() { [ "$(pixel "$(shot "$WORK/play.png"; echo "$WORK/play.png")" 5 5)" = "236,233,216" ]; }
 wait_until 5 light || fail "Start did not resume"

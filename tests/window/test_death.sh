@@ -3,11 +3,7 @@
 # drawing code makes it at 96 dpi, shown once, and exit status 0 once Return dismisses it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-box_reference 1
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$SCENE"
-find_window
-wait_until 30 box_up || fail "no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
+game_over_box
 
 # Behind the box the window shows the last explosion step drawn: parts all over it.
 read -r w h x y <<< "$(pink_box "$WORK/box.png")"

@@ -2,18 +2,11 @@
 # "pop.wav" start within a few milliseconds of each other, and their mix never reaches full
 # scale, while the sounds stay loud, far above the silence around them.
 source "$(dirname "$0")/lib.sh"
-start_xvfb
-box_reference 1
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$SCENE"
-find_window
-wait_until 30 box_up || fail "no game-over box"
+start_xvfb
+game_over_box
 # The pop lasts 0.6 s; the device plays on (silence) while the box is open.
-raw_seconds() { echo $(( $(stat -c %s "$WORK/out.raw") / 176400 )); }
-start_size=$(raw_seconds)
-wait_until 10 sh -c "[ \$(( \$(stat -c %s '$WORK/out.raw') / 176400 )) -ge $(( start_size + 1 )) ]" ||
-  fail "the audio output does not go on"
+audio_ran_for 1
 xdotool mousemove --window "$WID" 5 5 key Return
 wait_for_exit 10
 

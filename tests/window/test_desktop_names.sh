@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 cp "$GAME" "$WORK/renamed-game"
-DESKTOP_STARTUP_ID=squirmaloo-test_TIME0 start_game "$WORK/renamed-game"
-find_window
+DESKTOP_STARTUP_ID=squirmaloo-test_TIME0 open_game "$WORK/renamed-game"
 wm_class=$(xprop -id "$WID" WM_CLASS)
 class=$(launcher_class)
 [ "$class" = squirmaloo ] || fail "the launcher's class is '$class'"

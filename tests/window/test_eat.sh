@@ -1,10 +1,9 @@
 # The game left alone eats food 0 within its first ticks: a second part appears on screen,
 # food 0 disappears, and eat.wav is heard (SDL's disk audio driver records the output).
 source "$(dirname "$0")/lib.sh"
-start_xvfb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
-start_game
-find_window
+start_xvfb
+open_game
 
 wait_until 10 worm_has_grown || fail "the worm did not grow to two parts"
 [ "$(pixel "$WORK/grown.png" 168 192)" != "255,0,0" ] || fail "food 0 is still shown"

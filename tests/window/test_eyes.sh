@@ -4,7 +4,6 @@
 # head shows none.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-GAME_STDIN="$(dirname "$0")/four_heads.json"
 
 # dark_in FILE LEFT TOP SIZE HALF: the dark pixels of one half (north, east, south, west) of the
 # inside of a part at LEFT,TOP twips, SIZE twips square, its outline and a margin left out. T2 is
@@ -27,8 +26,7 @@ opposite() { case $1 in north) echo south ;; south) echo north ;; east) echo wes
 
 for dpi in 96 120 144; do
   set_dpi "$dpi"
-  start_game "$SCENE"
-  find_window
+  open_scene four_heads.json
   shot "$WORK/heads.png"
   kill -KILL "$GAME_PID"; wait "$GAME_PID" 2> /dev/null || true; GAME_PID=""
   T2=$(( 2 * 1440 / dpi ))

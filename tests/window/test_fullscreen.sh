@@ -3,7 +3,6 @@
 # screen, F11 again gives the window back its size and place; Alt+Return does the same. For the
 # game each is a resize: the record lists the screen's size and the window's again, and replays
 # to its end; neither key reaches the game. The size kept for the next start is the plain one.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 
@@ -16,8 +15,7 @@ toggled_and_back() {  # toggled_and_back WHERE KEY...
   local where=$1 before full
   shift
   RECORD="$WORK/game-$where.json"
-  start_game "$GAME" --record "$RECORD"
-  find_window
+  open_game "$GAME" --record "$RECORD"
   geometry
   before="$WIN_X $WIN_Y $WIN_W $WIN_H"
   [ "$WIN_W $WIN_H" = "548 415" ] || fail "$where: the window opened at ${WIN_W}x${WIN_H}"
@@ -41,10 +39,7 @@ toggled_and_back() {  # toggled_and_back WHERE KEY...
     fail "$where: the size kept is not the plain one: $(cat "$XDG_CONFIG_HOME/squirmaloo/settings.ini")"
 }
 
-openbox --config-file /dev/null > "$WORK/wm.log" 2>&1 &
-WM_PID=$!
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_until 10 wm_up || fail "openbox did not start"
+start_openbox
 toggled_and_back openbox F11 alt+Return
 kill "$WM_PID"
 echo "ok: fullscreen and back"

@@ -5,10 +5,8 @@
 # and the worm's mark follows it along the bottom edge.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-GAME_STDIN="$(dirname "$0")/hidden_strip.json"
-start_game "$SCENE"
-wait_until 30 sh -c "xdotool search --name '^${CAPTION}\$' > '$WORK/wid' 2>/dev/null" || fail "no window"
-WID=$(head -n 1 "$WORK/wid")
+start_scene hidden_strip.json
+find_game_window
 
 # span FILE X Y W H COLOUR: "start length" of the pixels near COLOUR in the region, or "0 0".
 span() {

@@ -6,8 +6,7 @@ SCREEN_W=1600 SCREEN_H=1200
 start_xvfb
 
 # At 96 dpi, for the text height to compare with.
-start_game
-find_window
+open_game
 geometry
 [ "$WIN_W" = 548 ] && [ "$WIN_H" = 415 ] || fail "client at 96 dpi is ${WIN_W}x${WIN_H}"
 small_text=$(counter_height "$WORK/drawn.png" 370 45)
@@ -16,8 +15,7 @@ small_text=$(counter_height "$WORK/drawn.png" 370 45)
 wait_for_exit 10
 
 set_dpi 192
-start_game
-find_window
+open_game
 geometry
 [ "$WIN_W" = 1096 ] && [ "$WIN_H" = 830 ] || fail "client at 192 dpi is ${WIN_W}x${WIN_H}, not 1096x830"
 

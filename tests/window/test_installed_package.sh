@@ -61,8 +61,7 @@ play() {
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
   rm -f "$SDL_DISKAUDIOFILE"
   GAME_DIR=$1
-  start_game "$2"
-  find_window
+  open_game "$2"
   wait_until 10 heard || fail "$3 played no sound"
   if [ -n "${WANT_CLASS:-}" ]; then
     # The desktop ties the window to its launcher by the class the launcher names.

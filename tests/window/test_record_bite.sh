@@ -2,13 +2,9 @@
 # a worm of six parts with food in its way eats, one release of Left turns its head into its
 # tall body (a bite, a split), random key releases go on, the window is closed. The driver
 # replays it exactly.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/record_scene.json"
-start_game "$SCENE" --record "$RECORD"
-find_window
+open_scene record_scene.json --record "$RECORD"
 
 has_eaten() { jq -e '.expect.state.Parts != "5"' "$RECORD" > /dev/null 2>&1; }
 wait_until 10 has_eaten || fail "the worm did not eat"

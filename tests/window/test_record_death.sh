@@ -1,27 +1,23 @@
 # A recorded game played to its death: one tick before rotten food, the shake, the explosion,
 # the box dismissed with Return. The file holds the whole end as the box opens; a flood of arrow
 # releases and a few seconds of timers' time while the box is up change nothing in it; and the
-# driver replays it to the same state with the program ended.
-source "$(dirname "$0")/lib.sh"
+# driver replays it to the same state with the program ended. The game's time is told by its
+# sound device, which plays on (silence) while the box is up.
 source "$(dirname "$0")/record_lib.sh"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
 start_xvfb
-box_reference 1
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
-start_game "$SCENE" --record "$RECORD"
-find_window
-
-wait_until 30 box_up || fail "no game-over box"
+game_over_box --record "$RECORD"
 # With the box up the game is over and its record already whole: a kill now loses nothing.
 jq -e '.expect.ended == true and .events[-1] == "boom"' "$RECORD" > /dev/null ||
   fail "the record is not whole while the box is up: $(jq -c '{ended: .expect.ended, last: .events[-1]}' "$RECORD")"
 cp "$RECORD" "$WORK/at-box.json"
 xdotool mousemove --window "$WID" 5 5
 xdotool key --delay 2 --repeat 300 Left Right
-# Past the once-a-second write and many ticks' and food timers' time.
-sleep 2.5
+# Past the once-a-second write and many ticks' and food timers' time, and drawn afresh after
+# the flood: the flood has been handled.
+audio_ran_for 3
+drawn_afresh_as "$WORK/box.png" || fail "the box is not shown as it was after the flood"
 cmp -s "$RECORD" "$WORK/at-box.json" || fail "the record changed while the box is up"
-box_up || fail "the box is not shown as it was after the flood"
 xdotool key Return
 wait_for_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after the box"

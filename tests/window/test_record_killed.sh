@@ -1,12 +1,9 @@
 # A recorded game killed hard (SIGKILL, no chance to write) keeps all but its last second: the
 # file on disk is a whole document, written in the last second or so before the kill, and the
 # driver replays it to its own end.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-RECORD="$WORK/game.json"
-start_game "$GAME" --record "$RECORD"
-find_window
+open_game "$GAME" --record "$RECORD"
 random_releases 6
 killed_at=$(( $(date +%s%N) / 1000000 ))
 kill -KILL "$GAME_PID"

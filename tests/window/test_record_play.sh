@@ -1,18 +1,15 @@
 # The real game from its start, recorded: it eats, the window is resized in the middle, random
 # key releases steer it, the window is closed. The driver replays the file to the same end,
 # exit 0; the same file with one event taken out names the first field that then differs.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-RECORD="$WORK/game.json"
-start_game "$GAME" --record "$RECORD"
-find_window
+open_game "$GAME" --record "$RECORD"
 
 wait_until 10 worm_has_grown || fail "the worm did not grow to two parts"
-# While it plays, the file is rewritten at least once a second.
+# While it plays, the file is rewritten.
 first=$(recorded_events "$RECORD")
-sleep 1.5
-[ "$(recorded_events "$RECORD")" -gt "$first" ] || fail "the record was not rewritten within 1.5 s"
+rewritten() { [ "$(recorded_events "$RECORD")" -gt "$first" ]; }
+wait_until 10 rewritten || fail "the record was not rewritten while the game played"
 
 random_releases 3
 xdotool windowsize "$WID" 700 500

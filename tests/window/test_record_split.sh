@@ -6,12 +6,9 @@
 # up with. Turned South at any column, the head wraps round the window's height (17 steps) and
 # comes back down onto that column's corner of the row, where the 17th part behind it is just
 # turning: a bite. No timing is needed, so the test only waits for what the record says.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/split_start.json"
-start_game "$SCENE" --record "$RECORD"
+start_scene split_start.json --record "$RECORD"
 find_game_window
 
 ate_twice() { [ "$(recorded_count "$RECORD" tick)" -ge 3 ]; }

@@ -2,7 +2,6 @@
 # (FILE.<pid>.tmp) is not followed, what stands at FILE and is not a regular file is refused
 # with one line and exit 1 before the game starts, and a name as long as a file name may be is
 # recorded to. A name that cannot be written to is told with its controls escaped.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
 mkdir "$WORK/records"
@@ -10,8 +9,7 @@ mkdir "$WORK/records"
 # The game started by a shell that plants the link first: exec keeps the shell's process id.
 echo "precious" > "$WORK/victim"
 RECORD="$WORK/records/game.json"
-start_game bash -c 'ln -s "$1" "$2.$$.tmp" && exec "$3" --record "$2"' _ "$WORK/victim" "$RECORD" "$GAME"
-find_window
+open_game bash -c 'ln -s "$1" "$2.$$.tmp" && exec "$3" --record "$2"' _ "$WORK/victim" "$RECORD" "$GAME"
 closed_and_replayed "$RECORD"
 [ "$(cat "$WORK/victim")" = precious ] || fail "the planted link was followed: the file it names was overwritten"
 leftovers=$(find "$WORK/records" -type f ! -name game.json | wc -l)
@@ -47,7 +45,6 @@ grep -qF "squirmaloo: cannot record the game to $WORK/no such\x1b[2J folder\x0a/
 # 250 characters: a name the file system takes, whatever the game adds for its temporary.
 long="$WORK/records/$(printf 'r%.0s' $(seq 245)).json"
 touch "$long" && rm "$long"
-start_game "$GAME" --record "$long"
-find_window
+open_game "$GAME" --record "$long"
 closed_and_replayed "$long"
 echo "ok: --record writes only its own regular file, whatever stands at or beside its name"

@@ -2,8 +2,7 @@
 # in the smallest window the worm, far below the new limit, wraps to the top edge.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-start_game
-find_window
+open_game
 
 size_is() { geometry; [ "$WIN_W" = "$1" ] && [ "$WIN_H" = "$2" ]; }
 xdotool windowsize "$WID" 700 500

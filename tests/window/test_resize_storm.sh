@@ -2,12 +2,9 @@
 # the game keeps up (it ends at the last size asked for, never below its least size), the worm
 # goes on moving (its record holds ticks run after each storm), a close is honoured, and its
 # memory after a second storm is that after the first.
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_xvfb
-RECORD="$WORK/game.json"
-start_game "$GAME" --record "$RECORD"
-find_window
+open_game "$GAME" --record "$RECORD"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
 size_is() { geometry; [ "$WIN_W" = "$1" ] && [ "$WIN_H" = "$2" ]; }

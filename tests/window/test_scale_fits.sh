@@ -8,8 +8,7 @@ LINE="squirmaloo: the window at 960 dpi would not fit the screen's 1280x1024 usa
 
 for how in GDK_SCALE Xft.dpi; do
   if [ "$how" = GDK_SCALE ]; then export GDK_SCALE=10; else unset GDK_SCALE; set_dpi 960; fi
-  start_game
-  find_window
+  open_game
   geometry
   # 221 dpi: the client is 8220 by 6225 twips, 1262 by 955 px.
   [ "$WIN_W" = 1262 ] && [ "$WIN_H" = 955 ] || fail "$how: client is ${WIN_W}x${WIN_H} on a ${SCREEN_W}x${SCREEN_H} screen"

@@ -4,9 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 set_dpi 144
 # Ten parts in a row from 3000,3000 twips and ten in a column from 1000,2000, standing still.
-GAME_STDIN="$(dirname "$0")/row_of_parts.json"
-start_game "$SCENE"
-find_window
+open_scene row_of_parts.json
 geometry
 [ "$WIN_W" = 822 ] && [ "$WIN_H" = 623 ] || fail "client at 144 dpi is ${WIN_W}x${WIN_H}, not 822x623"
 shot "$WORK/rows.png"

@@ -14,8 +14,7 @@ plays_normally() {
   local settings="$XDG_CONFIG_HOME/squirmaloo/settings.ini"
   mkdir -p "$(dirname "$settings")"
   "make_$1" "$settings"
-  start_game
-  find_window
+  open_game
   read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
   moved() { shot "$WORK/later.png"; read -r _ _ later _ <<< "$(pink_box "$WORK/later.png")"; [ "$later" != "$x" ]; }
   wait_until 10 moved || fail "$1: the worm did not move"
@@ -48,13 +47,12 @@ for kind in garbled huge fifo folder; do plays_normally "$kind"; done
 # nothing is written there, whatever changes.
 export XDG_CONFIG_HOME="$WORK/config-none"
 mkdir -p "$XDG_CONFIG_HOME"
-start_game "$GAME" --no-settings
-find_window
+open_game "$GAME" --no-settings
 [ "$(pixel "$WORK/drawn.png" 5 5)" = "236,233,216" ] || fail "--no-settings: a veil is shown"
 read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"
 wait_until 10 moved || fail "--no-settings: the worm did not move"
 xdotool key m minus
-sleep 0.5
+wait_until 10 sound_mark_shown || fail "--no-settings: M and - showed no mark"
 "$X_CLOSE" "$WID"
 wait_for_exit 10
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "--no-settings wrote $(ls -AR "$XDG_CONFIG_HOME")"
@@ -63,8 +61,7 @@ wait_for_exit 10
 export XDG_CONFIG_HOME="$WORK/config-large"
 mkdir -p "$XDG_CONFIG_HOME/squirmaloo"
 printf 'help_seen = true\nwindow = 16384x16384\n' > "$XDG_CONFIG_HOME/squirmaloo/settings.ini"
-start_game
-find_window
+open_game
 geometry
 [ "$WIN_W" -le "$SCREEN_W" ] && [ "$WIN_H" -le "$SCREEN_H" ] && [ "$WIN_W" -gt 548 ] ||
   fail "a kept 16384x16384 opened at ${WIN_W}x${WIN_H} on a ${SCREEN_W}x${SCREEN_H} screen"
@@ -74,8 +71,7 @@ wait_for_exit 10
 # A file where the settings' folder should be: M twice, - and + are four changes, one line.
 export XDG_CONFIG_HOME="$WORK/not-a-folder"
 echo "a file" > "$XDG_CONFIG_HOME"
-start_game
-find_window
+open_game
 xdotool key m m minus plus
 wait_until 5 grep -q "cannot keep the settings" "$WORK/game.err" || fail "an unwritable folder was not said"
 read -r _ _ x _ <<< "$(pink_box "$WORK/drawn.png")"

@@ -4,16 +4,12 @@
 # them back at the same step; the keypad's + raises them a step. The settings file keeps the
 # last volume, the scene's window opens at the size it keeps, and the logic still played every
 # eat, muted or not (the replay of the record lists them all).
-source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/record_lib.sh"
 SETTINGS="$XDG_CONFIG_HOME/squirmaloo/settings.ini"
 printf 'help_seen = true\nwindow = 1000x700\n' > "$SETTINGS"
 start_xvfb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/out.raw"
-RECORD="$WORK/game.json"
-GAME_STDIN="$(dirname "$0")/row_of_food.json"
-start_game "$SCENE" --record "$RECORD"
-find_window
+open_scene row_of_food.json --record "$RECORD"
 geometry
 [ "$WIN_W $WIN_H" = "1000 700" ] || fail "the window opened at ${WIN_W}x${WIN_H}, not at its kept 1000x700"
 
@@ -43,11 +39,9 @@ step() {  # step KEY STEP: after releasing KEY, eats are heard at STEP and the f
 step minus 7
 step KP_Subtract 6
 
-# corner_marked: the top right corner shows the sound's mark (dark shapes on its light plate).
-corner_marked() { shot "$WORK/corner.png"; [ "$(dark_pixels "$WORK/corner.png" $(( WIN_W - 120 )) 0 120 50)" -gt 20 ]; }
 xdotool key m
 wait_until 5 said "muted = true" || fail "the settings file does not say muted: $(cat "$SETTINGS")"
-corner_marked || fail "no mark in the corner while muted"
+sound_mark_shown || fail "no mark in the corner while muted"
 # Four ticks' worth of eats go by unheard: counted from the first record written after the
 # game took the M (the record is rewritten about once a second).
 recorded_at_least() { [ "$(recorded_events "$RECORD")" -ge "$1" ]; }
@@ -58,7 +52,7 @@ wait_until 10 heard_at "$(at_step 6)" || fail "unmuted, the eats did not sound a
 said "muted = false" || fail "the settings file still says muted: $(cat "$SETTINGS")"
 step KP_Add 7
 # The volume's notice goes after a moment, and unmuted no mark stays.
-corner_clear() { ! corner_marked; }
+corner_clear() { ! sound_mark_shown; }
 wait_until 5 corner_clear || fail "the mark stayed in the corner"
 
 "$X_CLOSE" "$WID"

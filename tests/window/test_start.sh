@@ -2,8 +2,7 @@
 # and part 0 moving left tick by tick.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-start_game
-find_window
+open_game
 
 [ "$(xdotool getwindowname "$WID")" = "$CAPTION" ] || fail "caption"
 geometry

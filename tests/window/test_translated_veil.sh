@@ -119,8 +119,7 @@ shows_help() {
 # shows_pause LANGUAGE WORD OTHER: with LANGUAGE the pause veil's big word is WORD, not OTHER,
 # in the veil's middle, cut to its box (the hint under it lies lower down).
 shows_pause() {
-  LANGUAGE=$1 start_game
-  find_window
+  LANGUAGE=$1 open_game
   xdotool key p
   wait_until 10 paused_shot || fail "LANGUAGE=$1: no pause veil shown"
   convert "$WORK/paused.png" -crop "400x40+$(( WIN_W / 2 - 200 ))+$(( WIN_H / 2 - 30 ))" +repage \

@@ -4,7 +4,6 @@
 # box up, the box then centred in the larger client area; SIGTERM with the box up ends the game
 # with 0 too, and so does closing the window from its title bar.
 source "$(dirname "$0")/weston.sh"
-GAME_STDIN="$(dirname "$0")/death_scene_short.json"
 SCALE=${1:-1}
 if [ "$SCALE" = 2 ]; then SCREEN_W=2048 SCREEN_H=1536; fi
 WESTON_SCALE=$SCALE
@@ -16,8 +15,7 @@ ends=(Return SIGTERM close)
 # Maximised at scale 1, where the window fits the screen to begin with.
 [ "$SCALE" = 1 ] && ends+=(maximise)
 for end in "${ends[@]}"; do
-  start_game_on_wayland "$SCENE"
-  find_wayland_window
+  GAME_STDIN="$WINDOW_TESTS/death_scene_short.json" open_on_wayland "$SCENE"
   wait_until 30 wbox_up || fail "at scale $SCALE: no game-over box centred in the window ($BOX_DIFFERING pixels differ)"
   [ "$(wc -l < "$WORK/game.out")" = 1 ] || fail "the box was shown more than once"
   case $end in

@@ -4,9 +4,7 @@
 source "$(dirname "$0")/weston.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_weston
-RECORD="$WORK/game.json"
-start_game_on_wayland "$GAME" --record "$RECORD"
-find_wayland_window
+open_on_wayland "$GAME" --record "$RECORD"
 
 full() { wshot "$WORK/screen.png"; [ "$WIN_W $WIN_H" = "$SCREEN_W $SCREEN_H" ]; }
 plain() { wshot "$WORK/screen.png"; [ "$WIN_W $WIN_H" = "548 415" ]; }

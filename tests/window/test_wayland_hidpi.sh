@@ -4,8 +4,7 @@
 source "$(dirname "$0")/weston.sh"
 SCREEN_W=2048 SCREEN_H=1536 WESTON_SCALE=2
 start_weston
-GDK_SCALE=2 start_game_on_wayland
-find_wayland_window
+GDK_SCALE=2 open_on_wayland
 
 [ "$WIN_W" = 1096 ] && [ "$WIN_H" = 830 ] || fail "client area is ${WIN_W}x${WIN_H}, not 1096x830"
 part0_sharp_at_twice "$WORK/drawn.png"

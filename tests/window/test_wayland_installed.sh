@@ -9,8 +9,7 @@ dpkg-deb --extract "${debs[0]}" "$ROOT"
 
 start_weston
 GAME_DIR=$ROOT/usr/share/squirmaloo
-start_game_on_wayland "$ROOT/usr/games/squirmaloo"
-find_wayland_window
+open_on_wayland "$ROOT/usr/games/squirmaloo"
 no_gl_driver "$ROOT/usr/lib/games/squirmaloo/libsquirmaloo-idle-egl.so"
 
 kill -TERM "$GAME_PID"

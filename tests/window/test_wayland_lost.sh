@@ -5,9 +5,7 @@ source "$(dirname "$0")/weston.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_weston
 SOCKET="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-RECORD="$WORK/game.json"
-start_game_on_wayland "$GAME" --record "$RECORD"
-find_wayland_window
+open_on_wayland "$GAME" --record "$RECORD"
 xdotool key Left
 kill -KILL "$WESTON_PID"
 wait "$WESTON_PID" 2> /dev/null || true

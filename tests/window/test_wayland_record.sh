@@ -4,9 +4,7 @@
 source "$(dirname "$0")/weston.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_weston
-RECORD="$WORK/game.json"
-start_game_on_wayland "$GAME" --record "$RECORD"
-find_wayland_window
+open_on_wayland "$GAME" --record "$RECORD"
 
 random_releases 2
 wshot "$WORK/screen.png"

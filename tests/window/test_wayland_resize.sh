@@ -2,8 +2,7 @@
 # fills the larger client area and plays on in it; restored, it is back at 548x415.
 source "$(dirname "$0")/weston.sh"
 start_weston
-start_game_on_wayland
-find_wayland_window
+open_on_wayland
 
 press_title_button $MAXIMISE_BUTTON
 filled() {

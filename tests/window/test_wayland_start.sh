@@ -9,8 +9,7 @@ export WAYLAND_DEBUG=client  # the game's requests to the compositor, logged on 
 # it, as in the build folder.
 cp "$GAME" "$WORK/renamed-game"
 cp "$(dirname "$GAME")/libsquirmaloo-idle-egl.so" "$WORK/"
-start_game_on_wayland "$WORK/renamed-game"
-find_wayland_window
+open_on_wayland "$WORK/renamed-game"
 
 [ "$WIN_W" = 548 ] && [ "$WIN_H" = 415 ] || fail "client area is ${WIN_W}x${WIN_H}, not 548x415"
 # The title bar: 24 px above the client area, dark behind light text.

@@ -2,8 +2,7 @@
 # to North), and the close button of its title bar ends it with status 0.
 source "$(dirname "$0")/weston.sh"
 start_weston
-start_game_on_wayland
-find_wayland_window
+open_on_wayland
 
 xdotool keydown Right keyup Right
 heading_north() {

@@ -4,15 +4,15 @@
 source "$(dirname "$0")/weston.sh"
 source "$(dirname "$0")/record_lib.sh"
 start_weston
-RECORD="$WORK/game.json"
-start_game_on_wayland "$GAME" --record "$RECORD"
-find_wayland_window
+open_on_wayland "$GAME" --record "$RECORD"
 kill -STOP "$WESTON_PID"
-# Long enough for the game to have drawn into every buffer the compositor holds, many times over.
-sleep 2
+# Ten ticks after the stop, each a frame drawn: into every buffer the compositor holds, many
+# times over. The record may lag the game by a second, five ticks.
+stopped_at=$(recorded_count "$RECORD" tick)
+ticked_on() { [ "$(recorded_count "$RECORD" tick)" -ge $(( stopped_at + 15 )) ]; }
+wait_until 15 ticked_on ||
+  { kill -CONT "$WESTON_PID"; fail "the record stopped at $(recorded_count "$RECORD" tick) ticks, $stopped_at at the stop"; }
 before=$(recorded_events "$RECORD")
-grown() { [ "$(recorded_events "$RECORD")" -gt "$before" ]; }
-wait_until 5 grown || { kill -CONT "$WESTON_PID"; fail "the record stopped at $before events"; }
 kill -TERM "$GAME_PID"
 ended=0
 wait_until 10 game_has_ended || ended=$?

@@ -6,8 +6,7 @@ source "$(dirname "$0")/weston.sh"
 start_weston
 export LIBDECOR_PLUGIN_DIR="$WORK/no-plugins"
 mkdir "$LIBDECOR_PLUGIN_DIR"
-start_game_on_wayland
-find_wayland_window
+open_on_wayland
 
 [ "$WIN_W" = 548 ] && [ "$WIN_H" = 415 ] || fail "client area is ${WIN_W}x${WIN_H}, not 548x415"
 # Weston's background right above the client area: the plugin's title bar is really not there.

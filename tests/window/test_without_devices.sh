@@ -12,8 +12,7 @@ done
 
 start_xvfb
 export SDL_AUDIODRIVER=no-such-driver
-start_game
-find_window
+open_game
 wait_until 10 worm_has_grown || fail "without audio the game did not go on"
 "$X_CLOSE" "$WID"
 wait_for_exit 10

@@ -4,8 +4,7 @@ source "$(dirname "$0")/lib.sh"
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$WORK/fonts.conf"
 export FONTCONFIG_FILE="$WORK/fonts.conf"
 start_xvfb
-start_game
-find_window
+open_game
 for left in 32 56 104; do
   [ "$(dark_pixels "$WORK/drawn.png" "$left" 384 17 17)" = 0 ] || fail "a counter is drawn at x=$left"
 done

@@ -64,6 +64,13 @@ start_game_on_wayland() {
   GAME_PID=$!
 }
 
+# open_on_wayland [PROGRAM [ARGUMENT...]]: starts the game (or PROGRAM) on Wayland alone and
+# waits until weston shows its window with the worm in it.
+open_on_wayland() {
+  start_game_on_wayland "$@"
+  find_wayland_window
+}
+
 # wshot FILE: what weston shows, taken while the game is stopped. Sets WIN_X, WIN_Y, WIN_W,
 # WIN_H to the game's client area (the box of its background colour), all 0 if none is shown.
 wshot() {
