@@ -33,9 +33,13 @@ constexpr const char* kComforts = TrLater(
     "  M                mute and unmute the sound\n"
     "  -, +             the sound quieter or louder, in eight steps (the keypad's too)\n"
     "  F11, Alt+Return  fullscreen and back\n"
+    "  Ctrl+Q           quit (when pressed), as closing the window does\n"
     "A game controller's d-pad (or left stick) turns, its Start pauses.\n"
     "The game-over box closes when Return, Enter, Space or Escape is pressed, when its OK\n"
     "is clicked, or when a game controller's A or Start is pressed.\n"
+    "While a game is watched (--watch): Space or P pauses and goes on, . (or Right\n"
+    "while paused) one event on, [ and ] half and double the speed, Home and End go to\n"
+    "the start and the end, Left and Right 5 s back and on, Escape leaves.\n"
     "\n"
     "Settings (volume, mute, the help seen, the window's size) are kept in\n"
     "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");

@@ -9,10 +9,10 @@ namespace squirmaloo {
 
 inline constexpr const char* kHelpTitle = "How to play";
 
-inline constexpr std::array<const char*, 10> kHelpLines = {
+inline constexpr std::array<const char*, 11> kHelpLines = {
     "Release Left or Right to turn every worm's head that way.",
     "P or Pause pauses, M mutes, - and + set the volume,",
-    "F11 or Alt+Return goes fullscreen and back.",
+    "F11 or Alt+Return goes fullscreen and back, Ctrl+Q quits.",
     "",
     "Red food makes the worm that eats it one part longer.",
     "Uneaten food turns magenta: rotten, and deadly to touch.",
@@ -20,6 +20,7 @@ inline constexpr std::array<const char*, 10> kHelpLines = {
     "becomes a new worm and heads off the other way.",
     "Bottom left: the highest part, worm and food numbers.",
     "Edge marks: worms and food in the hidden strip beyond.",
+    "squirmaloo --watch FILE shows a recorded game again.",
 };
 
 inline constexpr const char* kHelpDismiss = "F1 or ? to play";

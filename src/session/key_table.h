@@ -148,7 +148,7 @@ constexpr bool DismissesBox(std::int16_t key_code) {
 // Every key as the game's words name it (--help, the help veil, the manual page), with what it
 // does, the code and modifiers it is released with and the character it types. A test holds
 // each document and the rules above to this list.
-enum class KeyRole { kSteer, kPause, kComfort, kBox };
+enum class KeyRole { kSteer, kPause, kComfort, kBox, kQuit };
 struct NamedKey {
   const char* name;
   KeyRole role;
@@ -171,6 +171,7 @@ inline constexpr NamedKey kNamedKeys[] = {
     {"Return", KeyRole::kBox, kKeyReturn},
     {"Space", KeyRole::kBox, kKeySpace},
     {"Escape", KeyRole::kBox, kKeyEscape},
+    {"Ctrl+Q", KeyRole::kQuit, kKeyQ, kCtrl},
 };
 
 }  // namespace squirmaloo

@@ -75,6 +75,9 @@ TEST(NamedKeys, EachDoesWhatItsNameIsListedFor) {
       case KeyRole::kBox:
         EXPECT_TRUE(comfort == Comfort::kNone && DismissesBox(key.key_code)) << key.name;
         break;
+      case KeyRole::kQuit:
+        EXPECT_TRUE(comfort == Comfort::kNone && Quits(key.key_code, key.chord)) << key.name;
+        break;
     }
   }
 }

@@ -11,7 +11,7 @@ run() {
 for help in --help -h; do
   run $help
   [ "$STATUS" = 0 ] && [ ! -s "$WORK/err" ] || fail "$help: exit $STATUS, stderr $(cat "$WORK/err")"
-  for shown in "Usage: squirmaloo [--record FILE] [--no-settings]" "Left, Right" "P, Pause" "F1, ?" "  M  " "-, +" \
+  for shown in "Usage: squirmaloo [--record FILE | --watch FILE] [--no-settings]" "Left, Right" "P, Pause" "F1, ?" "  M  " "-, +" \
                "F11, Alt+Return" "Start" "game-over box" "Return, Enter, Space or Escape" \
                "settings.ini"; do
     grep -qF -- "$shown" "$WORK/out" || fail "$help does not show '$shown'"
