@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "form_events.h"
-#include "box/box_layout.h"
+#include "look/box_layout.h"
 #include "desktop/box/box_input.h"
 #include "desktop/input/comfort_keys.h"
 #include "desktop/input/controllers.h"
 #include "desktop/drawing/drawing.h"
 #include "desktop/drawing/figure.h"
 #include "desktop/drawing/font.h"
+#include "desktop/drawing/veil_words.h"
 #include "desktop/input/keys.h"
 #include "desktop/hang_up.h"
 #include "desktop/record/recorder.h"
@@ -28,6 +29,7 @@
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
 #include "document/one_line.h"
+#include "look/compose_frame.h"
 #include "pause/pause.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/layout.h"
@@ -119,7 +121,6 @@ class GameLoop {
     recorder_.Finish(field_, true);
     if (box_shown_) box_shown_(text);
     box_text_ = text;
-    drawing_->ShowBox(text);
     // No clock runs while the box is up: a volume's notice would stay on for good.
     notice_until_.reset();
     // The picture of the state the box is shown over: every part where the last step left it.
@@ -134,12 +135,12 @@ class GameLoop {
         case BoxInput::kDismiss:
           return;
         case BoxInput::kPress:
-          if (const auto& box = drawing_->box_layout()) {
+          if (const auto& box = box_) {
             click.Press(*box, PointToPixel(event.button.x), PointToPixel(event.button.y));
           }
           break;
         case BoxInput::kRelease:
-          if (const auto& box = drawing_->box_layout();
+          if (const auto& box = box_;
               box && click.Release(*box, PointToPixel(event.button.x), PointToPixel(event.button.y))) {
             return;
           }
@@ -301,11 +302,8 @@ class GameLoop {
                                static_cast<int>(std::lround(height / scale_.Factor()))};
   }
 
-  // The frame's drawing, made again when the scale changes, with the box if it is up.
-  void MakeDrawing() {
-    drawing_.emplace(renderer_, font_path_, scale_);
-    if (box_text_) drawing_->ShowBox(*box_text_);
-  }
+  // The frame's drawing, made again when the scale changes.
+  void MakeDrawing() { drawing_.emplace(renderer_, font_path_, scale_); }
 
   void PauseChanged() {
     const std::uint64_t now = SDL_GetTicks64();
@@ -347,8 +345,12 @@ class GameLoop {
 
   void Draw() {
     const Settings& now = settings_.settings();
-    drawing_->Draw(field_, {pause_.paused(), pause_.help(),
-                            {now.volume, now.muted, notice_until_.has_value()}});
+    const Veil veil = pause_.help() ? Veil::kHelp : pause_.paused() ? Veil::kPause : Veil::kNone;
+    const FrameOverlays overlays{veil, {now.volume, now.muted, notice_until_.has_value()}, box_text_,
+                                 TranslatedVeilWords()};
+    const Frame frame = ComposeFrame(field_, drawing_->view(), overlays, drawing_->measure());
+    drawing_->Paint(frame);
+    box_ = frame.box ? std::optional(frame.box->layout) : std::nullopt;
     PresentFrame(window_);
   }
 
@@ -365,6 +367,7 @@ class GameLoop {
   Recorder& recorder_;
   BoxShown box_shown_;
   std::optional<std::string> box_text_;  // once the game-over box is up
+  std::optional<BoxLayout> box_;         // where the last frame put it, for the pointer
   SettingsStore& settings_;
   std::optional<WindowPoints> plain_size_;
   std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes

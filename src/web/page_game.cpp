@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "form_events.h"
+#include "look/compose_frame.h"
 #include "playfield/layout.h"
 #include "web/page_calls.h"
+#include "web/page_measure.h"
+#include "web/page_words.h"
 
 namespace squirmaloo {
 
@@ -154,7 +157,10 @@ void PageGame::BoxPointer(bool pressed, int x, int y) {
 
 void PageGame::Draw() {
   const Veil veil = ended() ? Veil::kNone : pause_.help() ? Veil::kHelp : paused() ? Veil::kPause : Veil::kNone;
-  box_ = DrawFrame(field_, view_, veil, sound_, platform_.box_text());
+  const FrameOverlays overlays{veil, sound_, platform_.box_text(), PageVeilWords()};
+  const Frame frame = ComposeFrame(field_, view_.AsFrameView(), overlays, PageMeasure(view_.device_pixel_ratio));
+  PaintFrame(frame, view_);
+  box_ = frame.box ? std::optional(frame.box->layout) : std::nullopt;
 }
 
 std::string PageGame::RecordedDocument() const {

@@ -12,7 +12,7 @@
 #include "pause/pause.h"
 #include "platform/timer_scheduler.h"
 #include "playfield/playfield.h"
-#include "box/box_layout.h"
+#include "look/box_layout.h"
 #include "document/recorded_game.h"
 #include "web/canvas_drawing.h"
 #include "web/page_comfort.h"
