@@ -12,4 +12,14 @@ Gaze GazeOf(std::string_view heading) {
   return Gaze::kNone;
 }
 
+std::uint32_t HashOf(const FigureLook& look) {
+  std::uint32_t hash = static_cast<std::uint32_t>(look.w) * 0x9E3779B1u;
+  for (const std::uint32_t v : {static_cast<std::uint32_t>(look.h), look.fill, look.border,
+                                static_cast<std::uint32_t>(look.line), static_cast<std::uint32_t>(look.gaze),
+                                static_cast<std::uint32_t>(look.figure)}) {
+    hash = (hash ^ v) * 0x01000193u;
+  }
+  return hash ^ (hash >> 15);
+}
+
 }  // namespace squirmaloo

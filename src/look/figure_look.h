@@ -27,4 +27,7 @@ struct FigureLook {
   auto operator<=>(const FigureLook&) const = default;
 };
 
+// A hash of every field, for tables of looks.
+std::uint32_t HashOf(const FigureLook& look);
+
 }  // namespace squirmaloo

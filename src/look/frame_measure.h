@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "look/box_layout.h"
 #include "look/figure_look.h"
 #include "look/figure_rows.h"
+#include "look/text_size.h"
 
 namespace squirmaloo {
 

@@ -12,7 +12,8 @@ FigureCache::~FigureCache() {
 }
 
 const CachedFigure& FigureCache::Of(const FigureLook& look) {
-  if (last_ != nullptr && look == *last_key_) return *last_;
+  Recent& recent = recent_[HashOf(look) % recent_.size()];
+  if (recent.figure != nullptr && recent.look == look) return *recent.figure;
   auto found = figures_.find(look);
   if (found == figures_.end()) {
     CachedFigure made;
@@ -26,9 +27,8 @@ const CachedFigure& FigureCache::Of(const FigureLook& look) {
     }
     found = figures_.emplace(look, std::move(made)).first;
   }
-  last_key_ = look;
-  last_ = &found->second;
-  return *last_;
+  recent = {look, &found->second};
+  return found->second;
 }
 
 }  // namespace squirmaloo

@@ -2,8 +2,8 @@
 // rows (surface_rows.h) for the culler: a frame then only copies, however many parts it has.
 #pragma once
 
+#include <array>
 #include <map>
-#include <optional>
 
 #include <SDL.h>
 
@@ -30,9 +30,13 @@ class FigureCache {
  private:
   SDL_Renderer* renderer_;
   std::map<FigureLook, CachedFigure> figures_;
-  // Parts are mostly alike: the last one looked up.
-  std::optional<FigureLook> last_key_;
-  const CachedFigure* last_ = nullptr;
+  // Parts are mostly alike, or of a few looks taken in turn (heads looking four ways): the looks
+  // last asked for, a slot each by a hash of the look, answer before the map.
+  struct Recent {
+    FigureLook look;
+    const CachedFigure* figure = nullptr;
+  };
+  std::array<Recent, 16> recent_{};
 };
 
 }  // namespace squirmaloo

@@ -21,13 +21,14 @@ class WordTextures {
   WordTextures(const WordTextures&) = delete;
   WordTextures& operator=(const WordTextures&) = delete;
 
-  // The text drawn, or no texture without the font.
-  const TextTexture& Of(const FrameText& text);
-  // Copies it into its place; `smooth` when the place may be smaller (the help shrunk to fit a
+  // Copies the text, drawn, into its place; `smooth` when the place may be smaller (the help shrunk to fit a
   // small window): sampled nearest, whole columns of a glyph would drop out and letters break apart.
   void Copy(const FrameText& text, bool smooth = false);
 
  private:
+  // The text drawn, or no texture without the font.
+  const TextTexture& Of(const FrameText& text);
+
   SDL_Renderer* renderer_;
   const FontSet& fonts_;
   std::map<std::tuple<std::string, int, Color>, TextTexture> drawn_;
