@@ -13,7 +13,9 @@
 
 #include "desktop/drawing/drawing.h"
 #include "desktop/drawing/font.h"
+#include "desktop/drawing/veil_words.h"
 #include "desktop/window/window.h"
+#include "look/compose_frame.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
 
@@ -24,7 +26,7 @@ constexpr int kParts = 32768;
 
 enum class Layout { OneSpot, Strewn, Coiled, Outside, StrewnHeads };
 
-Playfield Frame(Layout layout) {
+Playfield Board(Layout layout) {
   Playfield field = StartUp();
   field.Worm.resize(kParts, field.Worm[0]);
   field.PartDir.assign(kParts, "West");
@@ -86,10 +88,13 @@ Screen& TheScreen() {
 
 void DrawFrame(benchmark::State& state, Layout layout) {
   Screen& screen = TheScreen();
-  const Playfield field = Frame(layout);
+  const Playfield field = Board(layout);
   SDL_Event event;
   for (auto _ : state) {
-    screen.drawing->Draw(field, Overlays{});
+    const Frame frame = ComposeFrame(field, screen.drawing->view(),
+                                     {Veil::kNone, {}, std::nullopt, TranslatedVeilWords(), std::nullopt},
+                                     screen.drawing->measure());
+    screen.drawing->Paint(frame);
     while (SDL_PollEvent(&event) != 0) {
     }
   }

@@ -14,6 +14,7 @@
 #include "desktop/drawing/drawing.h"
 #include "desktop/drawing/figure.h"
 #include "desktop/drawing/font.h"
+#include "desktop/drawing/veil_words.h"
 #include "desktop/input/keys.h"
 #include "desktop/hang_up.h"
 #include "desktop/record/recorder.h"
@@ -128,7 +129,6 @@ class GameLoop {
       // its end.
       recorder_.Finish(session_.record(), session_.field(), true);
       if (box_shown_) box_shown_(*session_.box_text());
-      drawing_->ShowBox(*session_.box_text());
     }
     if (asked.keep_comforts) {
       const Comforts& comforts = session_.comforts();
@@ -228,11 +228,8 @@ class GameLoop {
                                static_cast<int>(std::lround(height / scale_.Factor()))};
   }
 
-  // The frame's drawing, made again when the scale changes, with the box if it is up.
-  void MakeDrawing() {
-    drawing_.emplace(renderer_, font_path_, scale_);
-    if (session_.box_text()) drawing_->ShowBox(*session_.box_text());
-  }
+  // The frame's drawing, made again when the scale changes.
+  void MakeDrawing() { drawing_.emplace(renderer_, font_path_, scale_); }
 
   static Session MakeSession(Playfield field, const ReplayDocument* watched, const ShownArea& area,
                              const Comforts& comforts) {
@@ -277,9 +274,8 @@ class GameLoop {
   }
 
   void Draw() {
-    const Veil veil = session_.veil();
-    drawing_->Draw(session_.field(), {veil == Veil::kPause, veil == Veil::kHelp, session_.sound_mark()});
-    session_.BoxDrawnAt(drawing_->box_layout());
+    const Frame frame = session_.Compose(drawing_->view(), TranslatedVeilWords(), drawing_->measure());
+    drawing_->Paint(frame);
     PresentFrame(window_);
   }
 

@@ -5,16 +5,16 @@
 
 namespace squirmaloo {
 
-PauseVeilPlaces PlacePauseVeil(VeilText word, VeilText hint, int width, int height) {
+PauseVeilPlaces PlacePauseVeil(TextSize word, TextSize hint, int width, int height) {
   return {{(width - word.w) / 2, (height - word.h) / 2, word.w, word.h},
           {(width - hint.w) / 2, height / 2 + word.h * 2, hint.w, hint.h}};
 }
 
-HelpVeilPlaces PlaceHelpVeil(const std::vector<VeilText>& texts, int gap, int margin, int width, int height) {
+HelpVeilPlaces PlaceHelpVeil(const std::vector<TextSize>& texts, int gap, int margin, int width, int height) {
   // The whole block: the title, a gap, the lines, a gap, how to go on.
   int block_w = 0;
   int block_h = 2 * gap;
-  for (const VeilText& text : texts) {
+  for (const TextSize& text : texts) {
     block_w = std::max(block_w, text.w);
     block_h += text.h;
   }
@@ -26,7 +26,7 @@ HelpVeilPlaces PlaceHelpVeil(const std::vector<VeilText>& texts, int gap, int ma
   const double left = (width - block_w * shrink) / 2;
   double y = (height - block_h * shrink) / 2;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const VeilText& text = texts[i];
+    const TextSize& text = texts[i];
     const bool centred = i == 0 || i + 1 == texts.size();
     if (i == 1 || i + 1 == texts.size()) y += gap * shrink;
     const int w = static_cast<int>(std::lround(text.w * shrink));

@@ -3,14 +3,14 @@
 // write in white. The colours, sizes and places every front end draws them by.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "look/look_rect.h"
+#include "look/text_size.h"
 
 namespace squirmaloo {
 
-// Which veil is over the board, if any.
-enum class Veil { kNone, kPause, kHelp };
 
 // The veil's colour (0xRRGGBB) and how dense it is over the paused game and under the help,
 // denser there since small words must read over a busy board; the words' colour.
@@ -27,10 +27,13 @@ inline constexpr int kHelpTitleSize = 18;
 inline constexpr int kHelpLineSize = 11;
 inline constexpr int kHelpMargin = 8;
 
-// A text's size as drawn at full size, in pixels.
-struct VeilText {
-  int w = 0;
-  int h = 0;
+// The veils' words in the player's language, as the front end gives them.
+struct VeilWords {
+  std::string paused;  // the pause veil's word
+  std::string resume;  // under it, how to resume
+  std::string help_title;
+  std::vector<std::string> help_lines;  // an empty one is a gap
+  std::string help_dismiss;  // how to go on
 };
 
 // The word in the middle of a width x height board, the hint well below it so the word stands
@@ -39,7 +42,7 @@ struct PauseVeilPlaces {
   LookRect word;
   LookRect hint;
 };
-PauseVeilPlaces PlacePauseVeil(VeilText word, VeilText hint, int width, int height);
+PauseVeilPlaces PlacePauseVeil(TextSize word, TextSize hint, int width, int height);
 
 // The help's texts (the title, its lines, how to go on) placed as one block in the middle: the
 // title and how to go on centred, the lines each starting at the block's left, with `gap` pixels
@@ -48,6 +51,6 @@ struct HelpVeilPlaces {
   double shrink = 1;
   std::vector<LookRect> places;  // one for each text, in order
 };
-HelpVeilPlaces PlaceHelpVeil(const std::vector<VeilText>& texts, int gap, int margin, int width, int height);
+HelpVeilPlaces PlaceHelpVeil(const std::vector<TextSize>& texts, int gap, int margin, int width, int height);
 
 }  // namespace squirmaloo

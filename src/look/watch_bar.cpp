@@ -17,4 +17,21 @@ double WatchBarShareAt(int x, int width) {
   return std::clamp(static_cast<double>(x) / width, 0.0, 1.0);
 }
 
+std::string SpeedText(int power) {
+  if (power >= 0) return std::to_string(1 << std::min(power, 30)) + "x";
+  return "1/" + std::to_string(1 << std::min(-power, 30)) + "x";
+}
+
+FrameWatchBar ComposeWatchBar(const WatchProgress& progress, const FrameView& view, const FrameMeasure& measure) {
+  const WatchBarPlaces places = PlaceWatchBar(view.width, view.height, view.factor, progress.done);
+  FrameWatchBar bar{places.track, places.done, kWatchBarTrack, kWatchBarDone, kWatchBarAlpha, {}};
+  if (!progress.speed.empty()) {
+    const TextSize size = measure.Text(progress.speed, kWatchSpeedPoints);
+    const int margin = measure.Pixels(4);
+    bar.speed = {progress.speed, kWatchSpeedPoints,
+                 {margin, places.track.y - margin - size.h, size.w, size.h}, kWatchSpeedInk};
+  }
+  return bar;
+}
+
 }  // namespace squirmaloo

@@ -3,6 +3,11 @@
 // than the strip so it is easy to hit. In the shown area's pixels, at the screen's scale.
 #pragma once
 
+#include <string>
+
+#include "look/frame.h"
+#include "look/frame_measure.h"
+#include "look/frame_view.h"
 #include "look/look_rect.h"
 
 namespace squirmaloo {
@@ -13,6 +18,9 @@ inline constexpr int kWatchBarReachPoints = 18;
 inline constexpr unsigned kWatchBarTrack = 0x505050;
 inline constexpr unsigned kWatchBarDone = 0xD0402A;
 inline constexpr int kWatchBarAlpha = 200;
+// The speed written above the bar, for a moment after it changes: its size in points, its ink.
+inline constexpr int kWatchSpeedPoints = 14;
+inline constexpr unsigned kWatchSpeedInk = 0x282828;
 
 struct WatchBarPlaces {
   LookRect track;
@@ -25,5 +33,17 @@ WatchBarPlaces PlaceWatchBar(int width, int height, double factor, double done);
 
 // The share of the bar at pixel column `x`, 0 to 1.
 double WatchBarShareAt(int x, int width);
+
+// Where a watch is: the share of its events run, and its speed when it is to be shown ("2x",
+// "1/4x"; empty when not).
+struct WatchProgress {
+  double done = 0;
+  std::string speed;
+};
+
+// The speed 2^`power` as the bar writes it.
+std::string SpeedText(int power);
+
+FrameWatchBar ComposeWatchBar(const WatchProgress& progress, const FrameView& view, const FrameMeasure& measure);
 
 }  // namespace squirmaloo

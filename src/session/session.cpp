@@ -245,6 +245,18 @@ std::optional<std::uint64_t> Session::NextWake() const {
   return next;
 }
 
+Frame Session::Compose(const FrameView& view, const VeilWords& words, const FrameMeasure& measure) {
+  std::optional<WatchProgress> progress;
+  if (watch_) {
+    const double count = static_cast<double>(watch_->event_count());
+    progress = WatchProgress{count == 0 ? 1 : static_cast<double>(watch_->events_run()) / count,
+                             speed_notice_until_ ? SpeedText(watch_->speed()) : std::string()};
+  }
+  Frame frame = ComposeFrame(field(), view, {veil(), sound_mark(), box_text(), words, progress}, measure);
+  BoxDrawnAt(frame.box ? std::optional<BoxLayout>(frame.box->layout) : std::nullopt);
+  return frame;
+}
+
 Veil Session::veil() const {
   if (ended() || box_open()) return Veil::kNone;
   if (pause_.help()) return Veil::kHelp;

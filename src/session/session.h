@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "box/box_layout.h"
 #include "document/recorded_game.h"
+#include "look/box_layout.h"
+#include "look/compose_frame.h"
+#include "look/frame.h"
 #include "look/sound_mark.h"
 #include "look/veils.h"
 #include "session/pause.h"
@@ -102,7 +104,10 @@ class Session {
   Veil veil() const;
   SoundMark sound_mark() const { return {comforts_.volume, comforts_.muted, notice_until_.has_value()}; }
   const std::optional<std::string>& box_text() const { return watch_ ? watch_box_ : platform_.box_text(); }
-  // Where the box was last drawn: what a click on OK is checked against.
+  // The frame to paint now, in the front end's view, words and measure; where it puts the box is
+  // what a click on OK is checked against.
+  Frame Compose(const FrameView& view, const VeilWords& words, const FrameMeasure& measure);
+  // Where the box was last drawn, for a front end that draws it by other means.
   void BoxDrawnAt(const std::optional<BoxLayout>& layout) { box_layout_ = layout; }
 
   const Playfield& field() const { return watch_ ? watch_->field() : field_; }

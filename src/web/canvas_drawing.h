@@ -1,15 +1,11 @@
-// A frame of the game on the page's canvas, the picture the desktop game draws in its window:
-// the background, food, then parts, the counters, the hidden strip's marks, the pause or help veil,
-// the sound's mark and the game-over box. Sizes follow the page's devicePixelRatio, so it is sharp at any zoom.
+// A frame (look/frame.h) painted on the page's canvas, the picture the desktop game paints in its
+// window: the background, food, then parts, the counters, the hidden strip's marks, the pause or
+// help veil, the sound's mark and the game-over box. Sizes follow the page's devicePixelRatio, so
+// it is sharp at any zoom.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "box/box_layout.h"
-#include "look/veils.h"
-#include "playfield/playfield.h"
-#include "web/sound_mark.h"
+#include "look/frame.h"
+#include "look/frame_view.h"
 
 namespace squirmaloo {
 
@@ -18,11 +14,10 @@ struct CanvasView {
   int height = 0;
   double device_pixel_ratio = 1;
 
-  double TwipsPerPixel() const { return 15 / device_pixel_ratio; }
+  FrameView AsFrameView() const { return FrameView::AtFactor(width, height, device_pixel_ratio); }
 };
 
-// Returns where the game-over box lies, when `box_text` puts it up.
-std::optional<BoxLayout> DrawFrame(const Playfield& field, const CanvasView& view, Veil veil,
-                                   const SoundMark& sound, const std::optional<std::string>& box_text);
+// Paints it over the whole canvas, at the view's devicePixelRatio.
+void PaintFrame(const Frame& frame, const CanvasView& view);
 
 }  // namespace squirmaloo

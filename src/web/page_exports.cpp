@@ -20,6 +20,8 @@
 #include "sounds/game_sounds.h"
 #include "sounds/voice_level.h"
 #include "web/canvas_drawing.h"
+#include "web/page_measure.h"
+#include "web/page_words.h"
 #include "web/page_calls.h"
 
 namespace {
@@ -29,13 +31,15 @@ using squirmaloo::Session;
 constexpr double kTwipsPerCssPixel = 15;  // CSS pixels are 96 to the inch
 
 std::unique_ptr<Session> session;
+double device_ratio = 1;  // the canvas's devicePixelRatio, as the page last gave it
 std::string document;
 
 std::uint64_t Clock(double now) { return now > 0 ? static_cast<std::uint64_t>(now) : 0; }
 
 // The canvas in device pixels; the logic sees its CSS pixels, 15 twips each at any zoom.
-squirmaloo::ShownArea Area(int css_width, int css_height, double ratio) {
-  if (!(ratio > 0)) ratio = 1;
+squirmaloo::ShownArea Area(int css_width, int css_height, double device_pixel_ratio) {
+  device_ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1;
+  const double ratio = device_ratio;
   return {static_cast<int>(std::lround(css_width * ratio)), static_cast<int>(std::lround(css_height * ratio)),
           kTwipsPerCssPixel / ratio, css_width * kTwipsPerCssPixel, css_height * kTwipsPerCssPixel};
 }
@@ -47,8 +51,10 @@ void SetGain(const squirmaloo::Comforts& comforts) {
 
 void Draw() {
   const squirmaloo::ShownArea& area = session->area();
-  const squirmaloo::CanvasView view{area.width, area.height, kTwipsPerCssPixel / area.twips_per_pixel};
-  session->BoxDrawnAt(DrawFrame(session->field(), view, session->veil(), session->sound_mark(), session->box_text()));
+  const squirmaloo::CanvasView view{area.width, area.height, device_ratio};
+  const squirmaloo::Frame frame =
+      session->Compose(view.AsFrameView(), squirmaloo::PageVeilWords(), squirmaloo::PageMeasure(device_ratio));
+  PaintFrame(frame, view);
 }
 
 // What the page's JavaScript is asked for: 1 fullscreen, toggled.

@@ -2,7 +2,7 @@
 // client area is smaller, and a click on OK only when both press and release are on it.
 #include <gtest/gtest.h>
 
-#include "box/box_layout.h"
+#include "look/box_layout.h"
 
 namespace squirmaloo {
 namespace {

@@ -33,7 +33,7 @@ TEST(PixelScale, NinetySixDpiIsFifteenTwipsAPixel) {
   EXPECT_EQ(scale.twips_per_pixel, 15);
   EXPECT_EQ(scale.Edge(8220), 548);
   EXPECT_EQ(scale.Edge(6225), 415);
-  const PixelRect part = ToPixels(scale, 3720, 2640, 405, 405);
+  const LookRect part = ToPixels(3720, 2640, 405, 405, scale.twips_per_pixel);
   EXPECT_EQ(part.x, 248);
   EXPECT_EQ(part.y, 176);
   EXPECT_EQ(part.w, 27);
@@ -46,7 +46,7 @@ TEST(PixelScale, DoubleDpiDoublesEverySize) {
   EXPECT_EQ(scale.Factor(), 2);
   EXPECT_EQ(scale.Edge(8220), 1096);
   EXPECT_EQ(scale.Edge(6225), 830);
-  const PixelRect part = ToPixels(scale, 3720, 2640, 405, 405);
+  const LookRect part = ToPixels(3720, 2640, 405, 405, scale.twips_per_pixel);
   EXPECT_EQ(part.x, 496);
   EXPECT_EQ(part.w, 54);
 }
@@ -72,14 +72,14 @@ TEST(PixelScale, ShapesInARowShareTheirPixelEdges) {
   const PixelScale scale = ScaleForDpi(144);
   for (int start : {-4000, -405, 0, 5, 3000}) {
     for (int k = 0; k < 12; ++k) {
-      const PixelRect part = ToPixels(scale, start + 405.0 * k, 0, 405, 405);
-      const PixelRect next = ToPixels(scale, start + 405.0 * (k + 1), 0, 405, 405);
+      const LookRect part = ToPixels(start + 405.0 * k, 0, 405, 405, scale.twips_per_pixel);
+      const LookRect next = ToPixels(start + 405.0 * (k + 1), 0, 405, 405, scale.twips_per_pixel);
       EXPECT_EQ(part.x + part.w, next.x) << start << " " << k;
       EXPECT_GE(part.w, 40);
       EXPECT_LE(part.w, 41);
     }
   }
-  EXPECT_EQ(ToPixels(scale, -15, 0, 10, 10).w, ToPixels(scale, 15, 0, 10, 10).w);
+  EXPECT_EQ(ToPixels(-15, 0, 10, 10, scale.twips_per_pixel).w, ToPixels(15, 0, 10, 10, scale.twips_per_pixel).w);
 }
 
 // A scale whose window, frame and all, would not fit the screen's usable area is cut to the

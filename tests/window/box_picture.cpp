@@ -8,8 +8,9 @@
 #include <cstdlib>
 
 #include "death/death_sequence.h"
-#include "desktop/box/box_view.h"
+#include "desktop/drawing/drawing.h"
 #include "desktop/drawing/font.h"
+#include "look/frame_box.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -26,11 +27,15 @@ int main(int argc, char** argv) {
   }
   int status = 1;
   {
-    squirmaloo::BoxView box(renderer, squirmaloo::FindSansSerifFont(), factor);
-    box.Show(squirmaloo::kGameOverText);
-    box.Draw(kSide, kSide);
-    SDL_RenderPresent(renderer);
-    const squirmaloo::LookRect& panel = box.layout()->panel;
+    const squirmaloo::PixelScale scale{15 / factor};
+    squirmaloo::Drawing drawing(renderer, squirmaloo::FindSansSerifFont(), scale);
+    const squirmaloo::FrameView view = squirmaloo::FrameView::AtFactor(kSide, kSide, factor);
+    squirmaloo::Frame frame;
+    frame.width = view.width;
+    frame.height = view.height;
+    frame.box = squirmaloo::ComposeBox(squirmaloo::kGameOverText, view, drawing.measure());
+    drawing.Paint(frame);
+    const squirmaloo::LookRect& panel = frame.box->layout.panel;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, panel.w, panel.h, 32, SDL_PIXELFORMAT_RGB888);
     const SDL_Rect from{panel.x, panel.y, panel.w, panel.h};
     if (picture != nullptr && SDL_BlitSurface(canvas, &from, picture, nullptr) == 0 &&

@@ -3,13 +3,17 @@
 // wherever it needs: one tick before a head touches rotten food, a worm to pause, parts in the
 // hidden strip, a row that splits at one release. It also prints the text of every game-over box
 // it shows.
-// `--record FILE` records the game as the game's own option does, its crafted start included.
+// `--record FILE` records the game as the game's own option does, its crafted start included;
+// `--watch FILE` watches a recorded game instead, as the game's own option does, and prints the
+// verdict's box as it opens.
 // Its settings are the player's, as the game's own.
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "desktop/game_loop.h"
 #include "desktop/settings/settings_file.h"
+#include "desktop/watched_game.h"
 #include "scene_start.h"
 
 namespace {
@@ -23,6 +27,11 @@ void Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--watch") {
+    const auto watched = squirmaloo::ReadWatchedGame(argv[2], std::cerr);
+    if (!watched) return 2;
+    return squirmaloo::RunWatch(*watched, Print, squirmaloo::SettingsStore(squirmaloo::SettingsPath()));
+  }
   const auto record_path = squirmaloo::testing::RecordArgument(argc, argv, "scene");
   if (!record_path) return 2;
   const auto field = squirmaloo::testing::ReadSceneStart("scene");

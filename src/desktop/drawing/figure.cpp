@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "motion/headings.h"
-
 namespace squirmaloo {
 
 namespace {
@@ -57,14 +55,6 @@ void PaintEyes(SDL_Renderer* pen, int width, int height, Gaze gaze, Color colour
 }
 
 }  // namespace
-
-Gaze GazeOf(std::string_view heading) {
-  if (heading == kNorth) return Gaze::kNorth;
-  if (heading == kEast) return Gaze::kEast;
-  if (heading == kSouth) return Gaze::kSouth;
-  if (heading == kWest) return Gaze::kWest;
-  return Gaze::kNone;
-}
 
 SDL_Surface* DrawFigure(Figure figure, int width, int height, Color fill, Color outline,
                         int line, Gaze gaze) {

@@ -6,16 +6,10 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <string_view>
-
+#include "look/figure_look.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
-
-// Where a head's eyes look: none for a part that is no head, or a heading none of the four.
-enum class Gaze : std::uint8_t { kNone, kNorth, kEast, kSouth, kWest };
-Gaze GazeOf(std::string_view heading);
 
 // A new surface of width x height pixels with the figure filled and outlined (`line` pixels
 // wide), with eyes in the outline's colour towards the edge it looks to, or null.

@@ -13,17 +13,15 @@ SDL_Color Colour(unsigned rgb, int alpha) {
 
 }  // namespace
 
-void DrawSoundMark(SDL_Renderer* renderer, const SoundMark& mark, int client_width, double factor) {
-  const auto shapes = SoundMarkLayout(mark, client_width, factor);
-  if (!shapes) return;
+void PaintSoundMark(SDL_Renderer* renderer, const SoundMarkShapes& shapes) {
   const SDL_Color plate = Colour(kSoundPlate, kSoundPlateAlpha);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, plate.r, plate.g, plate.b, plate.a);
-  const SDL_Rect place{shapes->plate.x, shapes->plate.y, shapes->plate.w, shapes->plate.h};
+  const SDL_Rect place{shapes.plate.x, shapes.plate.y, shapes.plate.w, shapes.plate.h};
   SDL_RenderFillRect(renderer, &place);
   // Convex shapes as two triangles each, all in one call.
   std::vector<SDL_Vertex> vertices;
-  for (const SoundQuad& quad : shapes->quads) {
+  for (const SoundQuad& quad : shapes.quads) {
     const SDL_Color ink = Colour(kSoundInk, quad.alpha);
     for (int corner : {0, 1, 2, 0, 2, 3}) {
       const SoundPoint p = quad.corners[corner];

@@ -1,5 +1,5 @@
-// The sound mark (look/sound_mark.h) in the window's top right corner, drawn by the frame over
-// everything else.
+// The sound mark's shapes (look/sound_mark.h) in the window's top right corner, painted by the
+// frame over everything but the box.
 #pragma once
 
 #include <SDL.h>
@@ -8,8 +8,7 @@
 
 namespace squirmaloo {
 
-// Draws it, if there is anything to draw, `factor` times its size at 96 dpi; call before
-// presenting.
-void DrawSoundMark(SDL_Renderer* renderer, const SoundMark& mark, int client_width, double factor);
+// Paints them; call before presenting.
+void PaintSoundMark(SDL_Renderer* renderer, const SoundMarkShapes& shapes);
 
 }  // namespace squirmaloo

@@ -1,10 +1,10 @@
-// Dimming the whole client area under a veil (look/veils.h), `alpha` dense.
+// Dimming the whole client area under a veil (look/veils.h) in `colour` (0xRRGGBB), `alpha` dense.
 #pragma once
 
 #include <SDL.h>
 
 namespace squirmaloo {
 
-void FillVeil(SDL_Renderer* renderer, int alpha);
+void FillVeil(SDL_Renderer* renderer, unsigned colour, int alpha);
 
 }  // namespace squirmaloo

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "desktop/system/translation.h"
+#include "look/veils.h"
 
 namespace squirmaloo {
 
@@ -13,5 +14,9 @@ inline constexpr const char* kPausedWord = TrLater("Paused");
 inline constexpr const char* kResumeHint = TrLater("press P to resume");
 
 inline constexpr std::array kVeilWords{kPausedWord, kResumeHint};
+
+// Every veil's words, the help's included, in the player's language: translated at the first
+// asking, after UseTranslations.
+const VeilWords& TranslatedVeilWords();
 
 }  // namespace squirmaloo

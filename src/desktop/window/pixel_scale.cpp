@@ -56,18 +56,6 @@ bool Sensible(double dpi) { return std::isfinite(dpi) && dpi >= kLeastDpi && dpi
 
 }  // namespace
 
-int PixelScale::Edge(double twips) const {
-  // floor(x + 0.5), not lround: the same rounding on both sides of zero, so a shape moved by a
-  // whole number of pixels keeps its pixel size.
-  return static_cast<int>(std::floor(twips / twips_per_pixel + 0.5));
-}
-
-PixelRect ToPixels(const PixelScale& scale, double left, double top, double width, double height) {
-  const int x = scale.Edge(left);
-  const int y = scale.Edge(top);
-  return PixelRect{x, y, scale.Edge(left + width) - x, scale.Edge(top + height) - y};
-}
-
 double ChooseDpi(std::optional<double> xft_dpi, const char* gdk_scale) {
   if (xft_dpi && Sensible(*xft_dpi)) return *xft_dpi;
   if (gdk_scale != nullptr && *gdk_scale != '\0') {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "look/pixel_edge.h"
+
 namespace squirmaloo {
 
 struct PixelScale {
@@ -12,20 +14,10 @@ struct PixelScale {
 
   // How much larger than at 96 dpi everything is drawn.
   double Factor() const { return 15 / twips_per_pixel; }
-  // The pixel edge nearest a twip coordinate. Rounding the edges, not the sizes, keeps shapes that
-  // touch in twips touching on screen at every scale, with no gap and no overlap.
-  int Edge(double twips) const;
+  // The pixel edge nearest a twip coordinate (look/pixel_edge.h).
+  int Edge(double twips) const { return PixelEdge(twips, twips_per_pixel); }
   double Twips(int pixels) const { return pixels * twips_per_pixel; }
 };
-
-// A rectangle in twips as whole pixels.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-};
-PixelRect ToPixels(const PixelScale& scale, double left, double top, double width, double height);
 
 // The screen's dots per inch from what desktops set: `xft_dpi` (the Xft.dpi resource, if any),
 // else 96 times `gdk_scale` (the GDK_SCALE variable), else 96. Values that are no sensible

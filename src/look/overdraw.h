@@ -1,41 +1,28 @@
 // Which figures of a frame show. A figure lying wholly under fully opaque pixels of figures drawn
 // after it changes no pixel, so it is left out; of a figure that shows only in part, only the box
-// around its pixels that show is copied; a figure drawn again later at the same place is drawn
-// once. So a frame of tens of thousands of piled-up parts costs about the pixels that show.
+// around its pixels that show need be copied; a figure drawn again later at the same place is
+// drawn once. So a frame of tens of thousands of piled-up parts costs about the pixels that show.
+// It knows figures by their rows alone (look/figure_rows.h), exact or erring towards showing.
 #pragma once
-
-#include <SDL.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "look/figure_rows.h"
+#include "look/look_rect.h"
+
 namespace squirmaloo {
 
-// A figure's pixels row by row: the span that is not fully transparent, and a run that is fully
-// opaque. Spans are [begin, end) in the figure's own pixels and may be empty.
-struct FigureRows {
-  struct Row {
-    int seen_begin = 0;
-    int seen_end = 0;
-    int opaque_begin = 0;
-    int opaque_end = 0;
-  };
-  std::vector<Row> rows;
-};
-
-// The rows of a figure drawn into an RGBA32 surface.
-FigureRows RowsOf(SDL_Surface* figure);
-
 struct PlacedFigure {
-  SDL_Texture* texture = nullptr;
-  const FigureRows* rows = nullptr;  // the texture's
-  SDL_Rect place{};                  // client pixels, the figure's own size
-  SDL_Rect shown{};                  // set by FindShown: the part to copy, in the figure's pixels
+  // The figure's rows: one object for each look, so two figures alike have the same.
+  const FigureRows* rows = nullptr;
+  LookRect place;  // pixels of the shown area, the figure's own size
+  LookRect shown;  // set by FindShown: the part to copy, in the figure's pixels
 };
 
 class Overdraw {
  public:
-  // Sets `shown` of every figure, given in drawing order, in a client area of width x height
+  // Sets `shown` of every figure, given in drawing order, in a shown area of width x height
   // pixels; an empty one (w == 0) for a figure that need not be drawn.
   void FindShown(std::vector<PlacedFigure>& figures, int width, int height);
 
@@ -43,13 +30,13 @@ class Overdraw {
   // The figures drawn at a place: an open hash table whose slots belong to the frame that
   // stamped them, so a frame starts with no clearing.
   struct Slot {
-    SDL_Texture* texture = nullptr;
+    const FigureRows* rows = nullptr;
     int x = 0;
     int y = 0;
     unsigned frame = 0;
   };
   // False when the figure was already drawn at this place in this frame.
-  bool FirstAtPlace(SDL_Texture* texture, int x, int y);
+  bool FirstAtPlace(const FigureRows* rows, int x, int y);
   // Whether every block the pixel box [left, right) x [top, bottom) reaches is covered whole.
   bool Covered(int left, int right, int top, int bottom) const;
   // Marks the blocks of the box that its figure has just covered whole.

@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "look/look_rect.h"
+#include "look/text_size.h"
 
 namespace squirmaloo {
-
-// A text's size in pixels as the font draws it.
-struct TextSize {
-  int w = 0;
-  int h = 0;
-};
 
 struct BoxLayout {
   LookRect panel;

@@ -1,4 +1,4 @@
-#include "box/box_layout.h"
+#include "look/box_layout.h"
 
 #include <algorithm>
 #include <cmath>

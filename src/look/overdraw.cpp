@@ -1,4 +1,4 @@
-#include "desktop/drawing/overdraw.h"
+#include "look/overdraw.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,42 +76,6 @@ void Cover(Bits* row, int begin, int end) {
 
 }  // namespace
 
-FigureRows RowsOf(SDL_Surface* figure) {
-  FigureRows result;
-  result.rows.resize(static_cast<std::size_t>(figure->h));
-  const SDL_PixelFormat* format = figure->format;
-  if (format->BytesPerPixel != 4 || SDL_LockSurface(figure) != 0) {
-    // Unknown pixels: the whole figure may show, and it covers nothing.
-    for (FigureRows::Row& row : result.rows) row.seen_end = figure->w;
-    return result;
-  }
-  for (int y = 0; y < figure->h; ++y) {
-    const auto* pixels =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(figure->pixels) + y * figure->pitch);
-    FigureRows::Row& row = result.rows[static_cast<std::size_t>(y)];
-    row.seen_begin = figure->w;
-    int run_begin = 0;
-    for (int x = 0; x <= figure->w; ++x) {
-      const Uint32 alpha =
-          x == figure->w ? 0 : format->Amask == 0 ? 255 : (pixels[x] & format->Amask) >> format->Ashift;
-      if (alpha != 0) {
-        row.seen_begin = std::min(row.seen_begin, x);
-        row.seen_end = x + 1;
-      }
-      if (alpha != 255) {
-        if (x - run_begin > row.opaque_end - row.opaque_begin) {
-          row.opaque_begin = run_begin;
-          row.opaque_end = x;
-        }
-        run_begin = x + 1;
-      }
-    }
-    if (row.seen_end == 0) row.seen_begin = 0;
-  }
-  SDL_UnlockSurface(figure);
-  return result;
-}
-
 bool Overdraw::Covered(int left, int right, int top, int bottom) const {
   for (int band = top / kBlockRows; band <= (bottom - 1) / kBlockRows; ++band) {
     for (int word = left >> 6; word <= (right - 1) >> 6; ++word) {
@@ -135,8 +99,8 @@ void Overdraw::Recheck(int left, int right, int top, int bottom) {
   }
 }
 
-bool Overdraw::FirstAtPlace(SDL_Texture* texture, int x, int y) {
-  std::uint64_t hash = reinterpret_cast<std::uintptr_t>(texture) ^
+bool Overdraw::FirstAtPlace(const FigureRows* rows, int x, int y) {
+  std::uint64_t hash = reinterpret_cast<std::uintptr_t>(rows) ^
                        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 |
                         static_cast<std::uint32_t>(y));
   hash *= 0x9E3779B97F4A7C15ULL;
@@ -144,10 +108,10 @@ bool Overdraw::FirstAtPlace(SDL_Texture* texture, int x, int y) {
   for (std::size_t slot = (hash ^ (hash >> 31)) & mask;; slot = (slot + 1) & mask) {
     Slot& entry = drawn_[slot];
     if (entry.frame != frame_) {
-      entry = Slot{texture, x, y, frame_};
+      entry = Slot{rows, x, y, frame_};
       return true;
     }
-    if (entry.texture == texture && entry.x == x && entry.y == y) return false;
+    if (entry.rows == rows && entry.x == x && entry.y == y) return false;
   }
 }
 
@@ -176,12 +140,12 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
   // From the topmost figure down: what a figure covers hides every figure drawn before it.
   const PlacedFigure* above = nullptr;
   for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure) {
-    figure->shown = SDL_Rect{0, 0, 0, 0};
-    const SDL_Rect place = figure->place;
+    figure->shown = LookRect{};
+    const LookRect place = figure->place;
     // Right under the same figure at the same place: left out, so a stack shows as one figure
     // (its soft edge drawn once, not darkened by every copy), and what it covers is covered
     // already.
-    const bool same_as_above = above != nullptr && above->texture == figure->texture &&
+    const bool same_as_above = above != nullptr && above->rows == figure->rows &&
                                above->place.x == place.x && above->place.y == place.y;
     above = &*figure;
     if (same_as_above) continue;
@@ -200,7 +164,7 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
     // The same figure drawn later at this very place: it shows as that one, and what it covers is
     // covered already. Asked before the rows are read, as most figures of a coiled worm are such.
     // (Were the later one hidden, so would this one be: what is covered only grows downwards.)
-    if (!FirstAtPlace(figure->texture, place.x, place.y)) continue;
+    if (!FirstAtPlace(figure->rows, place.x, place.y)) continue;
     for (int r = first; r < last; ++r) {
       const FigureRows::Row& row = rows[static_cast<std::size_t>(r)];
       Bits* bits = &covered_[static_cast<std::size_t>(place.y + r) * words_];
@@ -221,7 +185,7 @@ void Overdraw::FindShown(std::vector<PlacedFigure>& figures, int width, int heig
     }
     if (right < 0) continue;
     Recheck(box_left, box_right, place.y + first, place.y + last);
-    figure->shown = SDL_Rect{left - place.x, top - place.y, right - left + 1, bottom - top + 1};
+    figure->shown = LookRect{left - place.x, top - place.y, right - left + 1, bottom - top + 1};
   }
 }
 

@@ -1,0 +1,34 @@
+#include "desktop/drawing/box_paint.h"
+
+namespace squirmaloo {
+
+namespace {
+
+void Fill(SDL_Renderer* renderer, const LookRect& rect, std::uint32_t colour) {
+  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                         static_cast<Uint8>(colour), 255);
+  const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRect(renderer, &r);
+}
+
+void Outline(SDL_Renderer* renderer, const LookRect& rect, int width, std::uint32_t colour) {
+  Fill(renderer, {rect.x, rect.y, rect.w, width}, colour);
+  Fill(renderer, {rect.x, rect.y + rect.h - width, rect.w, width}, colour);
+  Fill(renderer, {rect.x, rect.y, width, rect.h}, colour);
+  Fill(renderer, {rect.x + rect.w - width, rect.y, width, rect.h}, colour);
+}
+
+}  // namespace
+
+void PaintBox(SDL_Renderer* renderer, const FrameBox& box, WordTextures& words) {
+  const BoxLayout& layout = box.layout;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  Fill(renderer, layout.panel, kBoxFace);
+  Outline(renderer, layout.panel, layout.border, kBoxOutline);
+  Fill(renderer, layout.button, kBoxButtonFace);
+  Outline(renderer, layout.button, layout.border, kBoxButtonOutline);
+  for (const FrameText& line : box.lines) words.Copy(line);
+  words.Copy(box.label);
+}
+
+}  // namespace squirmaloo

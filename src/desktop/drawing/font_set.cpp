@@ -1,0 +1,53 @@
+#include "desktop/drawing/font_set.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "look/frame.h"
+
+namespace squirmaloo {
+
+namespace {
+
+constexpr double kTtfDpi = 72;  // SDL_ttf's own, at which a font's points are its pixels
+
+}  // namespace
+
+FontSet::FontSet(const std::string& font_path, double factor)
+    : path_(font_path), dpi_(static_cast<unsigned int>(std::lround(kTtfDpi * factor))) {
+  if (font_path.empty()) {
+    std::fprintf(stderr, "squirmaloo: no sans-serif font found by fontconfig; counters not shown\n");
+    return;
+  }
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n", font_path.c_str(),
+                 TTF_GetError());
+    return;
+  }
+  usable_ = true;
+  if (At(kCounterPoints) == nullptr) {
+    usable_ = false;
+    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n", font_path.c_str(),
+                 TTF_GetError());
+  }
+}
+
+FontSet::~FontSet() {
+  for (auto& [points, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* FontSet::At(int points) const {
+  if (!usable_) return nullptr;
+  const auto found = fonts_.find(points);
+  if (found != fonts_.end()) return found->second;
+  TTF_Font* font = TTF_OpenFontDPI(path_.c_str(), points, dpi_, dpi_);
+  fonts_.emplace(points, font);
+  return font;
+}
+
+int FontSet::Pixels(int points) const { return static_cast<int>(std::lround(points * dpi_ / kTtfDpi)); }
+
+}  // namespace squirmaloo

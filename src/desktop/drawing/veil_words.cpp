@@ -1,0 +1,16 @@
+#include "desktop/drawing/veil_words.h"
+
+#include "help/help_text.h"
+
+namespace squirmaloo {
+
+const VeilWords& TranslatedVeilWords() {
+  static const VeilWords words = [] {
+    VeilWords made{Tr(kPausedWord), Tr(kResumeHint), Tr(kHelpTitle), {}, Tr(kHelpDismiss)};
+    for (const char* line : kHelpLines) made.help_lines.emplace_back(Tr(line));
+    return made;
+  }();
+  return words;
+}
+
+}  // namespace squirmaloo

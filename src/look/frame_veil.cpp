@@ -1,0 +1,51 @@
+#include "look/frame_veil.h"
+
+#include <string>
+#include <vector>
+
+namespace squirmaloo {
+
+namespace {
+
+struct Words {
+  const std::string& text;
+  int points;
+};
+
+}  // namespace
+
+FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, const FrameMeasure& measure) {
+  FrameVeil made;
+  made.veil = veil;
+  made.colour = kVeilColour;
+  if (veil == Veil::kNone) return made;
+  const auto size = [&](const std::string& text, int points) {
+    return text.empty() ? TextSize{} : measure.Text(text, points);
+  };
+  if (veil == Veil::kPause) {
+    made.alpha = kPauseVeilAlpha;
+    const PauseVeilPlaces places = PlacePauseVeil(size(words.paused, kPausedWordSize),
+                                                  size(words.resume, kResumeHintSize), view.width, view.height);
+    made.words.push_back({words.paused, kPausedWordSize, places.word, kVeilInk});
+    made.words.push_back({words.resume, kResumeHintSize, places.hint, kVeilInk});
+    return made;
+  }
+  made.alpha = kHelpVeilAlpha;
+  std::vector<Words> texts{{words.help_title, kHelpTitleSize}};
+  for (const std::string& line : words.help_lines) texts.push_back({line, kHelpLineSize});
+  texts.push_back({words.help_dismiss, kHelpLineSize});
+  std::vector<TextSize> sizes;
+  // An empty line is a gap of a line's height.
+  for (const Words& text : texts) {
+    sizes.push_back(text.text.empty() ? TextSize{0, measure.EmptyLine(text.points)} : measure.Text(text.text, text.points));
+  }
+  const HelpVeilPlaces placed = PlaceHelpVeil(sizes, measure.Pixels(kHelpLineSize), measure.Pixels(kHelpMargin),
+                                              view.width, view.height);
+  made.shrink = placed.shrink;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!texts[i].text.empty()) made.words.push_back({texts[i].text, texts[i].points, placed.places[i], kVeilInk});
+  }
+  return made;
+}
+
+}  // namespace squirmaloo

@@ -1,0 +1,202 @@
+// The frame composed below both front ends, headless, from boards: figures culled under opaque
+// ones, stacks drawn once, far-away shapes left out, the 4096-pixel limits, the heads' gazes, the
+// edge marks drawn once each; the veils' words, the sound mark and the box, measured by a font
+// that makes every character 7 pixels wide.
+#include "look/compose_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "look/pixel_edge.h"
+#include "support/board.h"
+
+namespace squirmaloo {
+namespace {
+
+class FakeMeasure : public FrameMeasure {
+ public:
+  TextSize Text(const std::string& text, int points) const override {
+    return {7 * static_cast<int>(text.size()), 2 * points};
+  }
+  int EmptyLine(int points) const override { return 3 * points; }
+  int Pixels(int points) const override { return points; }
+  const FigureRows& Rows(const FigureLook& look) const override {
+    auto found = rows_.find(look);
+    if (found == rows_.end()) found = rows_.emplace(look, OutlineRows(look)).first;
+    return found->second;
+  }
+
+ private:
+  mutable std::map<FigureLook, FigureRows> rows_;
+};
+
+const VeilWords kWords{"Paused", "press P", "Help", {"one", "", "three"}, "go on"};
+
+Frame Compose(const Playfield& field, const FrameOverlays& overlays, double tpp = 15) {
+  return ComposeFrame(field, FrameView::AtTwipsPerPixel(548, 415, tpp), overlays, FakeMeasure());
+}
+
+Frame Compose(const Playfield& field) { return Compose(field, {Veil::kNone, {}, std::nullopt, kWords, std::nullopt}); }
+
+// A board of parts alone, heading West; the heads are those `heads` names.
+Playfield Parts(std::vector<Shape> parts, std::vector<std::int16_t> heads = {0}) {
+  Playfield field = StartUp();
+  field.Food.clear();
+  field.Worm = std::move(parts);
+  field.PartDir.assign(field.Worm.size(), "West");
+  field.WormHead = std::move(heads);
+  return field;
+}
+
+Shape Sized(Shape shape, float width, float height) {
+  shape.Width = width;
+  shape.Height = height;
+  return shape;
+}
+
+struct Shown {
+  LookRect place;
+  Gaze gaze;
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* out) {
+  *out << s.place.x << "," << s.place.y << " " << s.place.w << "x" << s.place.h << " gaze " << int(s.gaze);
+}
+
+struct BoardCase {
+  const char* name;
+  std::function<Playfield()> board;
+  std::vector<Shown> figures;  // in painting order
+  int marks;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* out) { *out << c.name; }
+
+class ComposeFigures : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(ComposeFigures, KeepsWhatShowsAndMarksWhatLiesBeyond) {
+  const Frame frame = Compose(GetParam().board());
+  std::vector<Shown> shown;
+  for (const FrameFigure& f : frame.figures) shown.push_back({f.place, f.gaze});
+  EXPECT_EQ(shown, GetParam().figures);
+  EXPECT_EQ(static_cast<int>(frame.marks.size()), GetParam().marks);
+}
+
+using testing::Part;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, ComposeFigures,
+    ::testing::Values(
+        BoardCase{"apart", [] { return Parts({Part(0, 0), Part(1500, 1500)}); },
+                  {{{0, 0, 27, 27}, Gaze::kWest}, {{100, 100, 27, 27}, Gaze::kNone}}, 0},
+        // Parts piled on one spot are one figure, the topmost.
+        BoardCase{"stack_drawn_once", [] { return Parts({Part(3000, 3000), Part(3000, 3000), Part(3000, 3000)}, {}); },
+                  {{{200, 200, 27, 27}, Gaze::kNone}}, 0},
+        // The head has eyes: at the same place it is another figure, and it shows under the
+        // stack's corners.
+        BoardCase{"head_under_a_stack", [] { return Parts({Part(3000, 3000), Part(3000, 3000)}); },
+                  {{{200, 200, 27, 27}, Gaze::kWest}, {{200, 200, 27, 27}, Gaze::kNone}}, 0},
+        BoardCase{"under_a_large_opaque_one",
+                  [] { return Parts({Part(1500, 1500), Sized(Part(750, 750), 3000, 3000)}); },
+                  {{{50, 50, 200, 200}, Gaze::kNone}}, 0},
+        // Far beyond the right edge, at a distance no pixel count fits an int: a mark, no figure.
+        BoardCase{"far_away", [] { return Parts({Part(3e9f, 1500)}); }, {}, 1},
+        BoardCase{"invisible", [] {
+                    Playfield field = Parts({Part(1500, 1500), Part(-1500, 1500)});
+                    for (Shape& part : field.Worm) part.Visible = false;
+                    return field;
+                  }, {}, 0},
+        // At most 4096 pixels either way: one pixel more and the figure is left out.
+        BoardCase{"largest_figure", [] { return Parts({Sized(Part(-30000, 0), 4096 * 15, 405)}); },
+                  {{{-2000, 0, 4096, 27}, Gaze::kWest}}, 0},
+        BoardCase{"wider_than_the_largest", [] { return Parts({Sized(Part(-30000, 0), 4097 * 15, 405)}); }, {}, 0},
+        BoardCase{"higher_than_the_largest", [] { return Parts({Sized(Part(0, -30000), 405, 4097 * 15)}); }, {}, 0},
+        // Parts one after another beyond the same edge at the same row make one mark; another row,
+        // or another colour, another.
+        BoardCase{"marks_drawn_once", [] {
+                    Playfield field = Parts({Part(9000, 1500), Part(9405, 1500), Part(9810, 1500), Part(9000, 3000),
+                                             Part(9405, 3000), Part(-9000, 3000)});
+                    field.Worm[4].FillColor = kRed;
+                    return field;
+                  }, {}, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every head WormHead names looks the way PartDir says it heads; other parts, names out of range
+// and headings that are none of the four have no eyes.
+TEST(ComposeFrame, GivesEachHeadItsGaze) {
+  Playfield field = Parts({Part(0, 0), Part(1500, 0), Part(3000, 0), Part(4500, 0), Part(6000, 0), Part(7500, 0)});
+  field.PartDir = {"North", "East", "South", "West", "", "North"};
+  field.WormHead = {0, 1, 2, 3, 4, -1, 6, 99};
+  const Frame frame = Compose(field);
+  std::vector<Gaze> gazes;
+  for (const FrameFigure& f : frame.figures) gazes.push_back(f.gaze);
+  EXPECT_EQ(gazes, (std::vector<Gaze>{Gaze::kNorth, Gaze::kEast, Gaze::kSouth, Gaze::kWest, Gaze::kNone,
+                                      Gaze::kNone}));
+}
+
+// Food comes before every part, and the outline is as wide as the scale is large.
+TEST(ComposeFrame, PlacesFoodUnderPartsAtTheScale) {
+  Playfield field = Parts({Part(1500, 1500)});
+  Shape food = Part(3000, 1500);
+  food.figure = Figure::Oval;
+  field.Food = {food};
+  const Frame frame = Compose(field, {Veil::kNone, {}, std::nullopt, kWords, std::nullopt}, 7.5);
+  ASSERT_EQ(frame.figures.size(), 2u);
+  EXPECT_EQ(frame.figures[0].figure, Figure::Oval);
+  EXPECT_EQ(frame.figures[0].place, (LookRect{400, 200, 54, 54}));
+  EXPECT_EQ(frame.figures[1].place, (LookRect{200, 200, 54, 54}));
+  EXPECT_EQ(frame.figures[1].line, 2);
+}
+
+// The counters lie where the labels are, measured in the font; an empty caption draws nothing.
+TEST(ComposeFrame, PlacesTheCounters) {
+  Playfield field = Parts({});
+  field.Parts.Caption = "123";
+  field.Worms.Caption = "";
+  const Frame frame = Compose(field);
+  const FrameText& parts = frame.counters[2];
+  EXPECT_EQ(parts.text, "123");
+  EXPECT_EQ(parts.place, (LookRect{PixelEdge(field.Parts.Left, 15), PixelEdge(field.Parts.Top, 15), 21, 20}));
+  EXPECT_EQ(frame.counters[1].text, "");
+  EXPECT_EQ(frame.counters[1].place.w, 0);
+}
+
+// The help's empty lines draw nothing, yet leave a gap of an empty line's height.
+TEST(ComposeFrame, KeepsTheHelpsGaps) {
+  const Frame frame = Compose(Parts({}), {Veil::kHelp, {}, std::nullopt, kWords, std::nullopt});
+  EXPECT_EQ(frame.veil.alpha, kHelpVeilAlpha);
+  std::vector<std::string> words;
+  for (const FrameText& word : frame.veil.words) words.push_back(word.text);
+  ASSERT_EQ(words, (std::vector<std::string>{"Help", "one", "three", "go on"}));
+  EXPECT_EQ(frame.veil.words[2].place.y - frame.veil.words[1].place.y, 2 * kHelpLineSize + 3 * kHelpLineSize);
+}
+
+// What lies over the board: only what the overlays ask for.
+TEST(ComposeFrame, LaysOverTheBoardOnlyWhatIsAskedFor) {
+  const Frame plain = Compose(Parts({}));
+  EXPECT_EQ(plain.veil.veil, Veil::kNone);
+  EXPECT_TRUE(plain.veil.words.empty());
+  EXPECT_FALSE(plain.sound);
+  EXPECT_FALSE(plain.box);
+
+  const Frame over = Compose(Parts({}), {Veil::kPause, {3, true, false}, "Game over.\nTwo", kWords, std::nullopt});
+  EXPECT_EQ(over.veil.alpha, kPauseVeilAlpha);
+  ASSERT_EQ(over.veil.words.size(), 2u);
+  EXPECT_EQ(over.veil.words[0].text, "Paused");
+  EXPECT_TRUE(over.sound);
+  ASSERT_TRUE(over.box);
+  ASSERT_EQ(over.box->lines.size(), 2u);
+  EXPECT_EQ(over.box->lines[1].text, "Two");
+  EXPECT_EQ(over.box->lines[1].place, over.box->layout.lines[1]);
+  EXPECT_EQ(over.box->lines[1].place.w, 21);
+  EXPECT_EQ(over.box->label.text, kBoxButtonText);
+  EXPECT_EQ(over.box->label.place, over.box->layout.label);
+}
+
+}  // namespace
+}  // namespace squirmaloo
