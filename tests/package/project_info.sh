@@ -64,7 +64,7 @@ grep -qF 'set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://games.test/worms")' "$other
 grep -qF 'set(CPACK_PACKAGE_CONTACT "A Packager <p@games.test>")' "$other/CPackConfig.cmake" ||
   fail "the .deb's Maintainer is not the packager's"
 grep -qF -- '-- A Packager <p@games.test>  ' "$other/data/changelog" || fail "the changelog's maintainer"
-(cd "$other" && make src/desktop/command_line.cpp.o) > "$work/make.log" 2>&1 ||
+(cd "$other/src/desktop" && make command_line.cpp.o) > "$work/make.log" 2>&1 ||
   { cat "$work/make.log" >&2; fail "building the command line"; }
 object=$(find "$other" -name command_line.cpp.o)
 for text in https://games.test/worms mailto:worms@games.test; do
