@@ -3,6 +3,7 @@
 #include "look/frame_box.h"
 #include "look/frame_figures.h"
 #include "look/frame_marks.h"
+#include "look/frame_said.h"
 #include "look/frame_veil.h"
 #include "look/pixel_edge.h"
 
@@ -32,6 +33,7 @@ Frame ComposeFrame(const Playfield& field, const FrameView& view, const FrameOve
   frame.sound = SoundMarkLayout(overlays.sound, view.width, view.factor);
   if (overlays.watch) frame.watch = ComposeWatchBar(*overlays.watch, view, measure);
   if (overlays.box_text) frame.box = ComposeBox(*overlays.box_text, view, measure);
+  frame.said = ComposeSaid(frame, overlays.words);
   return frame;
 }
 
