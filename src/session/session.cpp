@@ -51,6 +51,12 @@ void Session::Typed(char32_t character) {
 }
 
 void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
+  // The key that asked for this fresh game does nothing more in it.
+  if (const auto by = std::find(played_again_by_.begin(), played_again_by_.end(), key_code);
+      by != played_again_by_.end()) {
+    played_again_by_.erase(by);
+    return;
+  }
   Held held;
   bool seen_down = false;
   if (const auto found = held_.find(key_code); found != held_.end()) {
@@ -201,6 +207,10 @@ void Session::Use(Comfort comfort, std::uint64_t now) {
   }
 }
 
+void Session::AskToPlayAgain() {
+  if (offers_play_again_) requests_.play_again = true;
+}
+
 void Session::TakeComforts(const Comforts& comforts) {
   comforts_ = comforts;
   comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
@@ -210,6 +220,7 @@ void Session::TakeComforts(const Comforts& comforts) {
 std::unique_ptr<Session> Session::PlayAgain(std::uint64_t now) const {
   auto fresh = std::make_unique<Session>(StartUp(), area_, comforts_, now, host_);
   fresh->focused_by_keyboard_ = focused_by_keyboard_;
+  for (const auto& [key_code, held] : held_) fresh->played_again_by_.push_back(key_code);
   fresh->Acted(now);
   fresh->requests_.draw = true;
   return fresh;

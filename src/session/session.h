@@ -110,6 +110,8 @@ class Session {
   // comfort as its key gives it (the help's button puts the help away as well).
   void PlayOrPause(std::uint64_t now);
   void Use(Comfort comfort, std::uint64_t now);
+  // The Play again button, which acts once the game is over and its box dismissed.
+  void AskToPlayAgain();
   // The comforts another tab or window kept: taken as they are (the volume clamped), not kept
   // again.
   void TakeComforts(const Comforts& comforts);
@@ -195,6 +197,7 @@ class Session {
     char32_t typed = 0;
   };
   std::map<std::int16_t, Held> held_;  // the keys down, by key code
+  std::vector<std::int16_t> played_again_by_;  // held as this game began: their releases do nothing
   std::optional<std::int16_t> last_down_;
   SessionRequests requests_;
   std::uint64_t handlers_run_ = 0;

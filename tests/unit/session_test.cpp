@@ -120,7 +120,7 @@ class Played {
   int comforts_kept = 0;
   std::vector<std::string> sounds;
 
- private:
+  // Takes what the session asked for since, as a front end does after each event.
   void Gather() {
     const SessionRequests r = session.TakeRequests();
     asked.draw |= r.draw;
@@ -615,7 +615,8 @@ TEST(PageSession, AfterTheBoxItOffersAFreshGameWithARecordOfItsOwn) {
       {"a tap", [](Played& game) { game.Tap(10); }, true},
       {"Escape", [](Played& game) { game.Key(kKeyEscape); }, false},
       {"Left", [](Played& game) { game.Key(kKeyLeft); }, false},
-      {"the play button", [](Played& game) { game.session.PlayOrPause(game.now); }, false},
+      {"the play button", [](Played& game) { game.session.PlayOrPause(game.now); game.Gather(); }, false},
+      {"the Play again button", [](Played& game) { game.session.AskToPlayAgain(); game.Gather(); }, true},
   };
   for (const auto& c : cases) {
     Played game = OnAPage(Crafted(kDeathAhead));
@@ -634,7 +635,13 @@ TEST(PageSession, AfterTheBoxItOffersAFreshGameWithARecordOfItsOwn) {
   }
   Played game = OnAPage(Crafted(kDeathAhead));
   game.Key(kKeySpace);
+  game.session.AskToPlayAgain();
+  game.Gather();
+  EXPECT_FALSE(game.asked.play_again) << "the Play again button before the game is over";
   game.RunToTheBox();
+  game.session.AskToPlayAgain();
+  game.Gather();
+  EXPECT_FALSE(game.asked.play_again) << "the Play again button under the box";
   game.Press(kKeySpace);
   game.Release(kKeySpace);
   game.Press(kKeySpace);
@@ -650,6 +657,13 @@ TEST(PageSession, AfterTheBoxItOffersAFreshGameWithARecordOfItsOwn) {
   EXPECT_EQ(fresh->NextWake(), std::optional<std::uint64_t>(game.now + 200));
   EXPECT_EQ(RecordedDocument(game.session.record(), game.session.field(), true), finished)
       << "the finished game's record stays whole";
+  // The Space that asked for it is let go in the fresh game, where it does nothing; the next one
+  // is a key like any other.
+  fresh->KeyUp(kKeySpace, 0, game.now);
+  fresh->KeyDown(kKeySpace, 0);
+  fresh->KeyUp(kKeySpace, 0, game.now);
+  const auto played = nlohmann::json::parse(RecordedDocument(fresh->record(), fresh->field(), false));
+  EXPECT_EQ(played["events"], nlohmann::json::array({"keyup 32 0"}));
 }
 
 TEST(PageSession, TheButtonsPlayPauseAndTheComfortsAsTheirKeysDo) {
