@@ -608,6 +608,9 @@ try {
       const inView = await (await site.$("#game")).boundingBox();
       await site.mouse.click(inView.x + 200, inView.y + 100);
       await waitState(frame, "playing");
+      // Scrolled out of view, the focus left in it: nothing runs unseen.
+      await site.evaluate(() => window.scrollTo(0, 0));
+      await waitState(frame, "waiting");
       await context.close();
       host.close();
     });
