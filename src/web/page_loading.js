@@ -1,5 +1,5 @@
 // The page's loading: an indicator with the download's progress until the game's first frame, the
-// game's script and its WebAssembly fetched (the WebAssembly compiled as it streams in), and a
+// game's WebAssembly fetched at once (and compiled as it streams in), and a
 // clear message in the page, not only on the console, where the game cannot run: the page opened
 // as a file, no WebAssembly, a file that could not be fetched (in a frame sandboxed without
 // allow-same-origin, none can be), the game stopped by an error. `Module` is emscripten's.
@@ -40,40 +40,43 @@ function PageLoading(Module) {
     fail("This browser cannot run the game: it has no WebAssembly (or it is turned off).");
     return { fail, done() {} };
   }
-  loading.hidden = false;
 
-  // Fetched at once, counted as it comes.
+  // Fetched at once; a copy of the response is counted as it comes, the response itself goes to
+  // the compiler untouched.
   const wasm = fetch("squirmaloo.wasm").then((response) => {
     if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
     const total = Number(response.headers.get("Content-Length")) || 0;
-    if (!response.body || typeof TransformStream !== "function") return response;
+    const reader = total > 0 ? response.clone().body?.getReader() : null;
     let got = 0;
-    const counted = response.body.pipeThrough(new TransformStream({
-      transform(chunk, onward) {
-        got += chunk.byteLength;
-        if (total > 0) progress.value = Math.min(1, got / total);
-        onward.enqueue(chunk);
-      },
-    }));
-    return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    const count = () => reader.read().then(({ done, value }) => {
+      if (done) return;
+      got += value.byteLength;
+      progress.value = Math.min(1, got / total);
+      count();
+    }, () => {});
+    if (reader) count();
+    return response;
   });
-  wasm.catch(() => {});  // told below, once the script asks for it
+  // Compiled as it comes in, while the game's script is fetched and run.
+  const compiled = typeof WebAssembly.compileStreaming === "function"
+    ? WebAssembly.compileStreaming(wasm)
+    : wasm.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  compiled.catch(() => {});  // told below, once the script asks for it
   Module.instantiateWasm = (imports, instantiated) => {
-    const compiled = typeof WebAssembly.instantiateStreaming === "function"
-      ? WebAssembly.instantiateStreaming(wasm, imports)
-      : wasm.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports));
-    compiled.then((made) => instantiated(made.instance, made.module), (error) =>
-      wasm.then(() => fail(`The game could not start: ${error.message}`),
-        (unfetchedError) => unfetched("squirmaloo.wasm", unfetchedError.message)));
+    compiled.then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => instantiated(instance), (error) =>
+        wasm.then(() => fail(`The game could not start: ${error.message}`),
+          (unfetchedError) => unfetched("squirmaloo.wasm", unfetchedError.message)));
     return {};
   };
   Module.onAbort = (what) => fail(`The game stopped: ${what}`);
 
-  const script = document.createElement("script");
-  script.src = "squirmaloo.js";
-  script.async = true;
-  script.onerror = () => unfetched("squirmaloo.js", "not found");
-  document.body.appendChild(script);
+  // The game's script comes after this one (index.html): a failed fetch is told to it here.
+  window.addEventListener("error", (event) => {
+    if (event.target instanceof HTMLScriptElement && event.target.src.endsWith("/squirmaloo.js")) {
+      unfetched("squirmaloo.js", "not found");
+    }
+  }, true);
   // The first frame is drawn: the indicator goes.
   return { fail, done() { loading.hidden = true; } };
 }
