@@ -10,8 +10,11 @@ function PageLoading(Module) {
   const progress = loading.querySelector("progress");
   const message = document.getElementById("message");
 
-  // A message of texts and, as [text], code.
+  // A message of texts and, as [text], code; the first one stays.
+  let failed = false;
   function fail(...parts) {
+    if (failed) return;
+    failed = true;
     loading.hidden = true;
     message.replaceChildren(...parts.map((part) => {
       if (typeof part === "string") return document.createTextNode(part);
@@ -31,6 +34,9 @@ function PageLoading(Module) {
     }
   };
 
+  // Where the game cannot run, its script, run all the same, starts nothing and says nothing more.
+  Module.instantiateWasm = () => ({});
+  Module.onAbort = (what) => fail(`The game stopped: ${what}`);
   if (location.protocol === "file:") {
     fail("This page was opened as a file, where a browser lets it fetch nothing. Serve its folder instead: ",
       ["cd build-web && python3 -m http.server"], ", then open ", ["http://localhost:8000/"], ".");
@@ -69,7 +75,6 @@ function PageLoading(Module) {
           (unfetchedError) => unfetched("squirmaloo.wasm", unfetchedError.message)));
     return {};
   };
-  Module.onAbort = (what) => fail(`The game stopped: ${what}`);
 
   // The game's script comes after this one (index.html): a failed fetch is told to it here.
   window.addEventListener("error", (event) => {
