@@ -7,7 +7,7 @@ namespace squirmaloo {
 namespace {
 
 // On a touch-first device the help's first line and its last say tap.
-constexpr const char* kHelpTapLine = "Tap left / right: the left or right half turns every worm's head that way.";
+constexpr const char* kHelpTapLine = "Tap left / right to turn every worm's head that way.";
 constexpr const char* kHelpTapDismiss = "Tap to play";
 
 VeilWords Words(bool touch) {
@@ -15,7 +15,9 @@ VeilWords Words(bool touch) {
   made.paused = "Paused";
   made.resume = touch ? "tap to resume" : "press P to resume";
   made.help_title = kHelpTitle;
-  for (const char* line : kHelpLines) made.help_lines.emplace_back(line);
+  for (const char* line : kHelpLines) {
+    if (!touch || line != kHelpBrowserTap) made.help_lines.emplace_back(line);
+  }
   // Its first line says how to steer.
   if (touch) made.help_lines.front() = kHelpTapLine;
   made.help_dismiss = touch ? kHelpTapDismiss : kHelpDismiss;

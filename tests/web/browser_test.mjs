@@ -524,8 +524,8 @@ try {
     await phone.goto(url);
     await waitState(phone, "help");
     const help = await told(phone);
-    assert(help.said.includes("\nTap left / right: the left or right half turns every worm's head that way.\n") &&
-      help.said.endsWith("Tap to play"), `the help on a phone says "${help.said}"`);
+    assert(help.said.startsWith("How to play\nTap left / right to turn every worm's head that way.\n") &&
+      !help.said.includes("In a browser") && help.said.endsWith("Tap to play"), `the help on a phone says "${help.said}"`);
     const touchAction = () => phone.$eval("#game", (c) => getComputedStyle(c).touchAction);
     assert(await touchAction() === "manipulation", "a pan over the waiting game is held back");
     await phone.touchscreen.tap(195, 300);
