@@ -222,13 +222,14 @@ var Module = (function () {
     },
   };
 
-  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8;
+  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8, STATE_WATCHING = 16;
 
   function showState() {
     const state = game._page_state();
     document.body.dataset.state =
       state & STATE_BOX ? "game-over" : state & STATE_ENDED ? "ended" : state & STATE_HELP ? "help" :
       state & STATE_PAUSED ? "paused" : "playing";
+    document.body.dataset.watching = state & STATE_WATCHING ? "yes" : "no";
   }
 
   // Runs what is due and waits for the next timer on the browser's clock.
@@ -253,7 +254,10 @@ var Module = (function () {
     return [Math.max(1, canvas.clientWidth), Math.max(1, canvas.clientHeight), window.devicePixelRatio || 1];
   }
 
+  let watchedText = null;  // the recorded game watched, if one is: what the page then saves
+
   function recordedDocument() {
+    if (watchedText !== null && game._page_state() & STATE_WATCHING) return watchedText;
     return Module.UTF8ToString(game._page_recorded_document());
   }
 
@@ -288,7 +292,8 @@ var Module = (function () {
     game = Module;
     // The very first visit opens with the help up; the game starts when it is put away.
     game._page_start(...clientSize(), performance.now(), ...keptComforts());
-    const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 191]);  // keys the browser would act on itself
+    // Keys the browser would act on itself: the arrows, Space, Home and End would scroll.
+    const usedKeys = new Set([19, 32, 35, 36, 37, 38, 39, 40, 112, 191]);
     const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
     // The character a key types, as its code point: the help's ? is known by it on any layout.
     const typedBy = (event) => ([...event.key].length === 1 ? event.key.codePointAt(0) : 0);
@@ -315,6 +320,13 @@ var Module = (function () {
     };
     canvas.addEventListener("mousedown", pointer(true));
     canvas.addEventListener("mouseup", pointer(false));
+    // A drag on a watch's bar seeks as it goes.
+    canvas.addEventListener("mousemove", (event) => {
+      if ((event.buttons & 1) === 0) return;
+      const ratio = window.devicePixelRatio || 1;
+      game._page_pointer_move(Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
+      pump();
+    });
     const resized = () => {
       game._page_resize(...clientSize());
       pump();
@@ -347,10 +359,28 @@ var Module = (function () {
       pump();
       return started;
     };
+    // A recorded game (a replay document's text) watched instead of the game; "" when it is,
+    // else the one line that says why the document cannot be watched.
+    const watch = (text) => {
+      const bytes = Module.lengthBytesUTF8(text) + 1;
+      const memory = Module._malloc(bytes);
+      Module.stringToUTF8(text, memory, bytes);
+      const error = Module.UTF8ToString(
+        game._page_watch(memory, ...clientSize(), performance.now(), ...keptComforts().slice(0, 2)));
+      Module._free(memory);
+      pump();
+      if (!error) {
+        watchedText = text;
+        canvas.focus();
+      }
+      return error;
+    };
+    const boxText = () => Module.UTF8ToString(game._page_box_text());
     const okButtonPlace = () => (okButton ? { ...okButton } : null);
     const soundsReady = () => sound.buffers.size;
-    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace, soundsReady,
-      handlerTimes: () => [...handlerTimes] };
+    window.squirmaloo = { recordedDocument, download, restart, watch, boxText, okButton: okButtonPlace,
+      soundsReady, handlerTimes: () => [...handlerTimes] };
+    document.dispatchEvent(new Event("squirmaloo-ready"));
     canvas.focus();
     pump();
   }

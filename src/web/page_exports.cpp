@@ -14,6 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/document_error.h"
+#include "document/one_line.h"
+#include "document/replay_document.h"
 #include "document/state_json.h"
 #include "playfield/layout.h"
 #include "session/session.h"
@@ -33,6 +36,8 @@ constexpr double kTwipsPerCssPixel = 15;  // CSS pixels are 96 to the inch
 std::unique_ptr<Session> session;
 double device_ratio = 1;  // the canvas's devicePixelRatio, as the page last gave it
 std::string document;
+std::string box_text;
+std::string watch_error;
 
 std::uint64_t Clock(double now) { return now > 0 ? static_cast<std::uint64_t>(now) : 0; }
 
@@ -113,6 +118,25 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
 
 // A key went down (repeats are not passed), with the character it typed (0 for none). Each
 // returns what the page is asked for (page.js's ASKED_ values).
+// A recorded game watched instead of the game, from the replay document `text`, with the
+// volume and mute kept. Returns "" when it is watched, else the one line the replay driver would
+// say of the document (and the game goes on as it was).
+EMSCRIPTEN_KEEPALIVE const char* page_watch(const char* text, int css_width, int css_height, double ratio,
+                                            double now, int volume, int muted) {
+  try {
+    squirmaloo::Watch watch(squirmaloo::ReadReplayDocument(text), Clock(now));
+    session = std::make_unique<Session>(std::move(watch), Area(css_width, css_height, ratio),
+                                        squirmaloo::Comforts{volume, muted != 0, true}, Clock(now));
+  } catch (const squirmaloo::DocumentError& error) {
+    watch_error = "squirmaloo: " + squirmaloo::OneLine(error.message());
+    return watch_error.c_str();
+  }
+  SetGain(session->comforts());
+  Serve();
+  watch_error.clear();
+  return watch_error.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int page_key_down(int key_code, int shift, int typed) {
   session->KeyDown(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift));
   if (typed > 0) session->Typed(static_cast<char32_t>(typed));
@@ -131,6 +155,12 @@ EMSCRIPTEN_KEEPALIVE void page_pointer(int pressed, int x, int y) {
   } else {
     session->PointerUp(x, y);
   }
+  Serve();
+}
+
+// The pointer moved to x, y (device pixels): a drag on a watch's bar seeks.
+EMSCRIPTEN_KEEPALIVE void page_pointer_move(int x, int y) {
+  session->PointerMove(x, y);
   Serve();
 }
 
@@ -155,10 +185,16 @@ EMSCRIPTEN_KEEPALIVE void page_set_hidden(int hidden, double now) {
   Serve();
 }
 
-// 1 paused, 2 ended, 4 the game-over box open, 8 the help veil up.
+// 1 paused, 2 ended, 4 the game-over box open, 8 the help veil up, 16 a recorded game watched.
 EMSCRIPTEN_KEEPALIVE int page_state() {
   return (session->paused() ? 1 : 0) | (session->ended() ? 2 : 0) | (session->box_open() ? 4 : 0) |
-         (session->help() ? 8 : 0);
+         (session->help() ? 8 : 0) | (session->watch() ? 16 : 0);
+}
+
+// What the box says, while it is up ("" else).
+EMSCRIPTEN_KEEPALIVE const char* page_box_text() {
+  box_text = session->box_text().value_or("");
+  return box_text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* page_recorded_document() {

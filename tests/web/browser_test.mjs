@@ -354,6 +354,44 @@ try {
     });
   }
 
+  await check("a game played and recorded in the page, watched at 64x, ends with its verdict in the box", async () => {
+    await page.evaluate(() => window.squirmaloo.restart({}));
+    await waitState(page, "playing");
+    for (const key of ["ArrowLeft", "ArrowRight", "ArrowLeft"]) {
+      await page.keyboard.press(key);
+      await waitDocument(page, "(d) => d.events.filter((e) => e === 'tick').length > 3");
+    }
+    const played = (await snapshot(page)).doc;
+    const events = played.events.length;
+    const refused = await page.evaluate(() => window.squirmaloo.watch("{not json"));
+    assert(refused.startsWith("squirmaloo: "), `a bad document was taken: ${refused}`);
+    const error = await page.evaluate((text) => window.squirmaloo.watch(text), JSON.stringify(played));
+    assert(error === "", `not watched: ${error}`);
+    await page.waitForFunction(() => document.body.dataset.watching === "yes", { polling: 20 });
+    for (let i = 0; i < 6; i++) await page.keyboard.press("BracketRight");
+    await waitState(page, "game-over", 30000);
+    const verdict = await page.evaluate(() => window.squirmaloo.boxText());
+    assert(verdict === `replays to its recorded end (${events} events)`, `the verdict: ${verdict}`);
+    const shareShown = await page.evaluate(() => !document.getElementById("share").hidden);
+    assert(shareShown, "no Copy link on the verdict's box");
+  });
+
+  await check("a game shared as a link, opened in a fresh page, plays the same game to the same end", async () => {
+    const link = await page.evaluate(() => window.squirmaloo.shareLink());
+    assert(link && link.includes("#watch="), `no link: ${link}`);
+    const fresh = await browser.newPage();
+    await fresh.setViewport({ width: 548, height: 415, deviceScaleFactor: 1 });
+    fresh.on("pageerror", (error) => consoleErrors.push(String(error)));
+    await fresh.goto(link);
+    await fresh.waitForFunction(() => document.body.dataset.watching === "yes", { polling: 20 });
+    await fresh.keyboard.press("End");
+    await waitState(fresh, "game-over", 30000);
+    const there = await fresh.evaluate(() => window.squirmaloo.boxText());
+    const here = await page.evaluate(() => window.squirmaloo.boxText());
+    assert(there === here && there.startsWith("replays to its recorded end"), `there: ${there}; here: ${here}`);
+    await fresh.close();
+  });
+
   await check("nothing was written to the console as an error", async () => {
     assert(consoleErrors.length === 0, consoleErrors.join(" | "));
   });
