@@ -365,8 +365,11 @@ try {
     const events = played.events.length;
     const refused = await page.evaluate(() => window.squirmaloo.watch("{not json"));
     assert(refused.startsWith("squirmaloo: "), `a bad document was taken: ${refused}`);
-    const error = await page.evaluate((text) => window.squirmaloo.watch(text), JSON.stringify(played));
-    assert(error === "", `not watched: ${error}`);
+    // Picked as a file with the page's own button, as a player does.
+    const file = join(scratch, "played.json");
+    writeFileSync(file, JSON.stringify(played));
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#watch")]);
+    await chooser.accept([file]);
     await page.waitForFunction(() => document.body.dataset.watching === "yes", { polling: 20 });
     for (let i = 0; i < 6; i++) await page.keyboard.press("BracketRight");
     await waitState(page, "game-over", 30000);
