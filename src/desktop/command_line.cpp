@@ -44,6 +44,17 @@ constexpr const char* kComforts = TrLater(
     "Settings (volume, mute, the help seen, the window's size) are kept in\n"
     "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");
 
+// The option naming a FILE that `argument` is (`--record`, `--watch`, as OPTION FILE or
+// OPTION=FILE), or "".
+std::string FileOption(std::string_view argument) {
+  for (const std::string_view option : {"--record", "--watch"}) {
+    if (argument == option || (argument.starts_with(option) && argument.substr(option.size()).starts_with("="))) {
+      return std::string(option);
+    }
+  }
+  return {};
+}
+
 CommandLine Mistake(std::ostream& err, const std::string& what) {
   err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
   CommandLine mistake;
@@ -58,8 +69,6 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
   CommandLine command;
   bool help = false;
   bool version = false;
-  bool recording = false;
-  bool watching = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -68,30 +77,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
       version = true;
     } else if (argument == "--no-settings") {
       command.keep_settings = false;
-    } else if (argument == "--record" || argument.starts_with("--record=")) {
-      if (recording) return Mistake(err, "--record given twice");
-      std::string_view path;
-      if (argument == "--record") {
-        if (i + 1 >= argc) return Mistake(err, "--record needs a FILE");
-        path = argv[++i];
+    } else if (const auto option = FileOption(argument); !option.empty()) {
+      std::string& path = option == "--record" ? command.record_path : command.watch_path;
+      if (!path.empty()) return Mistake(err, option + " given twice");
+      if (argument == option) {
+        if (i + 1 < argc) path = argv[++i];
       } else {
-        path = argument.substr(std::string_view("--record=").size());
+        path = argument.substr(option.size() + 1);
       }
-      if (path.empty()) return Mistake(err, "--record needs a FILE");
-      command.record_path = path;
-      recording = true;
-    } else if (argument == "--watch" || argument.starts_with("--watch=")) {
-      if (watching) return Mistake(err, "--watch given twice");
-      std::string_view path;
-      if (argument == "--watch") {
-        if (i + 1 >= argc) return Mistake(err, "--watch needs a FILE");
-        path = argv[++i];
-      } else {
-        path = argument.substr(std::string_view("--watch=").size());
-      }
-      if (path.empty()) return Mistake(err, "--watch needs a FILE");
-      command.watch_path = path;
-      watching = true;
+      if (path.empty()) return Mistake(err, option + " needs a FILE");
     } else if (argument.starts_with("-")) {
       return Mistake(err, "unknown option '" + std::string(argument) + "'");
     } else {
@@ -99,7 +93,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
     }
   }
   // A game watched is recorded already, and runs nothing of its own to record.
-  if (recording && watching && !help && !version) return Mistake(err, "--watch and --record cannot be combined");
+  if (!command.record_path.empty() && !command.watch_path.empty() && !help && !version) return Mistake(err, "--watch and --record cannot be combined");
   if (help) {
     out << Tr(kUsage) << Tr(kComforts);
     command.exit_status = 0;
