@@ -5,7 +5,7 @@
 // of the four can reach full scale, however loud the files themselves are.
 #pragma once
 
-#include <SDL_mixer.h>
+#include "desktop/sound/voice_mix.h"
 
 #include "desktop/settings/settings.h"
 
@@ -13,7 +13,7 @@ namespace squirmaloo {
 
 constexpr int kMostVoicesAtOnce = 4;
 // 29/128 of each file's level: four voices at most 0.906 of full scale before resampling.
-constexpr int kVoiceVolume = MIX_MAX_VOLUME / kMostVoicesAtOnce - 3;
+constexpr int kVoiceVolume = kFullVolume / kMostVoicesAtOnce - 3;
 
 // The mixer's master volume at a volume step: even steps of loudness up to kVoiceVolume at
 // kVolumeSteps, the nearest the mixer's whole numbers allow; none while muted. A muted sound
