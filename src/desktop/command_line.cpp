@@ -1,6 +1,5 @@
 #include "desktop/command_line.h"
 
-#include <ostream>
 #include <string_view>
 
 #include "desktop/system/translation.h"
@@ -39,17 +38,16 @@ constexpr const char* kComforts = TrLater(
     "Settings (volume, mute, the help seen, the window's size) are kept in\n"
     "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");
 
-CommandLine Mistake(std::ostream& err, const std::string& what) {
-  err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
+CommandLine Mistake(const std::string& what) {
   CommandLine mistake;
+  mistake.err = "squirmaloo: " + OneLine(what) + " (see squirmaloo --help)\n";
   mistake.exit_status = 2;
   return mistake;
 }
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err) {
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CommandLine command;
   bool help = false;
   bool version = false;
@@ -63,30 +61,29 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
     } else if (argument == "--no-settings") {
       command.keep_settings = false;
     } else if (argument == "--record" || argument.starts_with("--record=")) {
-      if (recording) return Mistake(err, "--record given twice");
+      if (recording) return Mistake("--record given twice");
       std::string_view path;
       if (argument == "--record") {
-        if (i + 1 >= argc) return Mistake(err, "--record needs a FILE");
+        if (i + 1 >= argc) return Mistake("--record needs a FILE");
         path = argv[++i];
       } else {
         path = argument.substr(std::string_view("--record=").size());
       }
-      if (path.empty()) return Mistake(err, "--record needs a FILE");
+      if (path.empty()) return Mistake("--record needs a FILE");
       command.record_path = path;
       recording = true;
     } else if (argument.starts_with("-")) {
-      return Mistake(err, "unknown option '" + std::string(argument) + "'");
+      return Mistake("unknown option '" + std::string(argument) + "'");
     } else {
-      return Mistake(err, "unexpected argument '" + std::string(argument) + "'");
+      return Mistake("unexpected argument '" + std::string(argument) + "'");
     }
   }
   if (help) {
-    out << Tr(kUsage) << Tr(kComforts);
+    command.out = std::string(Tr(kUsage)) + Tr(kComforts);
     command.exit_status = 0;
   } else if (version) {
-    out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'
-        << "Home page: " << SQUIRMALOO_HOMEPAGE << '\n'
-        << "Report bugs: " << SQUIRMALOO_BUG_REPORTS << '\n';
+    command.out = std::string("squirmaloo ") + SQUIRMALOO_VERSION + "\n" + "Home page: " + SQUIRMALOO_HOMEPAGE +
+                  "\n" + "Report bugs: " + SQUIRMALOO_BUG_REPORTS + "\n";
     command.exit_status = 0;
   }
   return command;

@@ -1,5 +1,5 @@
 // Squirmaloo: steer the worms with the Left and Right arrow keys.
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "desktop/command_line.h"
@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
   squirmaloo::UseTranslations();
-  const squirmaloo::CommandLine command =
-      squirmaloo::ReadCommandLine(argc, argv, std::cout, std::cerr);
+  const squirmaloo::CommandLine command = squirmaloo::ReadCommandLine(argc, argv);
+  std::fputs(command.out.c_str(), stdout);
+  std::fputs(command.err.c_str(), stderr);
   if (command.exit_status) return *command.exit_status;
   squirmaloo::SettingsStore settings = command.keep_settings
                                            ? squirmaloo::SettingsStore(squirmaloo::SettingsPath())
