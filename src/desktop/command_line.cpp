@@ -82,8 +82,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     command.out = std::string(Tr(kUsage)) + Tr(kComforts);
     command.exit_status = 0;
   } else if (version) {
-    command.out = std::string("squirmaloo ") + SQUIRMALOO_VERSION + "\n" + "Home page: " + SQUIRMALOO_HOMEPAGE +
-                  "\n" + "Report bugs: " + SQUIRMALOO_BUG_REPORTS + "\n";
+    command.out = "squirmaloo " SQUIRMALOO_VERSION "\nHome page: " SQUIRMALOO_HOMEPAGE
+                  "\nReport bugs: " SQUIRMALOO_BUG_REPORTS "\n";
     command.exit_status = 0;
   }
   return command;
