@@ -1,6 +1,5 @@
 #include "desktop/command_line.h"
 
-#include <ostream>
 #include <string_view>
 
 #include "desktop/system/translation.h"
@@ -55,17 +54,16 @@ std::string FileOption(std::string_view argument) {
   return {};
 }
 
-CommandLine Mistake(std::ostream& err, const std::string& what) {
-  err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
+CommandLine Mistake(const std::string& what) {
   CommandLine mistake;
+  mistake.err = "squirmaloo: " + OneLine(what) + " (see squirmaloo --help)\n";
   mistake.exit_status = 2;
   return mistake;
 }
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err) {
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CommandLine command;
   bool help = false;
   bool version = false;
@@ -79,28 +77,27 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
       command.keep_settings = false;
     } else if (const auto option = FileOption(argument); !option.empty()) {
       std::string& path = option == "--record" ? command.record_path : command.watch_path;
-      if (!path.empty()) return Mistake(err, option + " given twice");
+      if (!path.empty()) return Mistake(option + " given twice");
       if (argument == option) {
         if (i + 1 < argc) path = argv[++i];
       } else {
         path = argument.substr(option.size() + 1);
       }
-      if (path.empty()) return Mistake(err, option + " needs a FILE");
+      if (path.empty()) return Mistake(option + " needs a FILE");
     } else if (argument.starts_with("-")) {
-      return Mistake(err, "unknown option '" + std::string(argument) + "'");
+      return Mistake("unknown option '" + std::string(argument) + "'");
     } else {
-      return Mistake(err, "unexpected argument '" + std::string(argument) + "'");
+      return Mistake("unexpected argument '" + std::string(argument) + "'");
     }
   }
   // A game watched is recorded already, and runs nothing of its own to record.
-  if (!command.record_path.empty() && !command.watch_path.empty() && !help && !version) return Mistake(err, "--watch and --record cannot be combined");
+  if (!command.record_path.empty() && !command.watch_path.empty() && !help && !version) return Mistake("--watch and --record cannot be combined");
   if (help) {
-    out << Tr(kUsage) << Tr(kComforts);
+    command.out = std::string(Tr(kUsage)) + Tr(kComforts);
     command.exit_status = 0;
   } else if (version) {
-    out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'
-        << "Home page: " << SQUIRMALOO_HOMEPAGE << '\n'
-        << "Report bugs: " << SQUIRMALOO_BUG_REPORTS << '\n';
+    command.out = "squirmaloo " SQUIRMALOO_VERSION "\nHome page: " SQUIRMALOO_HOMEPAGE
+                  "\nReport bugs: " SQUIRMALOO_BUG_REPORTS "\n";
     command.exit_status = 0;
   }
   return command;

@@ -79,8 +79,10 @@ class GameLoop {
   void Run() {
     Serve();
     GiveIcon(window_);
-    OpenSound();
+    // The controllers first: SDL's hints, which starting them changes, are read by the sound's
+    // thread as it starts SDL's audio, and SDL guards neither.
     controllers_.emplace();
+    OpenSound();
     while (!quit_) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
@@ -109,8 +111,10 @@ class GameLoop {
   }
 
  private:
-  // Opening the audio device can take a tenth of a second, so it opens once the first frame is
-  // on screen; no sound is due before the first tick. The files load in the background.
+  // The audio device opens on the sound's own thread, and the files load there after it:
+  // starting SDL's audio can take a tenth of a second, and as long again to give up when there
+  // is no sound card, and the event loop waits for neither. It starts once the first frame is
+  // on screen, so as not to compete with it; no sound is due before the first tick.
   void OpenSound() {
     sound_.emplace();
     sound_->SetVolume(session_.comforts().volume, session_.comforts().muted);
@@ -285,8 +289,10 @@ class GameLoop {
   PixelScale scale_;  // the one copy: the drawing reads it
   Session session_;
   std::optional<Drawing> drawing_;  // made again when the scale changes
-  std::optional<Sound> sound_;  // opened once the first frame is up
-  std::optional<Controllers> controllers_;  // started with the sound
+  std::optional<Controllers> controllers_;  // started once the first frame is up
+  // Opened after the controllers and closed before them (declared after them): its thread
+  // reads SDL's hints, which starting and stopping the controllers change.
+  std::optional<Sound> sound_;
   Recorder& recorder_;
   BoxShown box_shown_;
   SettingsStore& settings_;

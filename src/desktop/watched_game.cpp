@@ -1,7 +1,6 @@
 #include "desktop/watched_game.h"
 
 #include <cstdio>
-#include <ostream>
 
 #include "document/document_error.h"
 #include "document/one_line.h"
@@ -25,7 +24,7 @@ bool ReadAll(std::FILE* in, std::string& text) {
 
 }  // namespace
 
-std::optional<ReplayDocument> ReadWatchedGame(const std::string& path, std::ostream& err) {
+std::optional<ReplayDocument> ReadWatchedGame(const std::string& path, std::string& err) {
   std::string text;
   bool read = false;
   if (path == "-") {
@@ -39,7 +38,7 @@ std::optional<ReplayDocument> ReadWatchedGame(const std::string& path, std::ostr
     if (text.size() > kLongestDocument) throw DocumentError("input longer than 256 MiB", "document");
     return ReadReplayDocument(text);
   } catch (const DocumentError& error) {
-    err << "squirmaloo: " << OneLine(error.message()) << '\n';
+    err = "squirmaloo: " + OneLine(error.message()) + "\n";
   }
   return std::nullopt;
 }

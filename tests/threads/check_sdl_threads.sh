@@ -8,7 +8,7 @@ cd "$1"
 
 # Where a thread starts, and the files the code it runs lives in.
 declare -A THREAD_CODE=(
-  [src/desktop/sound/sound_bank.cpp]="src/desktop/sound/sound_bank.cpp src/desktop/sound/sound_decode.cpp src/desktop/sound/sound_file.cpp src/desktop/data_folder.cpp"
+  [src/desktop/sound/sound_bank.cpp]="src/desktop/sound/sound_bank.cpp src/desktop/sound/sound_device.cpp src/desktop/sound/voice_mix.cpp src/desktop/sound/sound_decode.cpp src/desktop/sound/sound_file.cpp src/desktop/system/data_folder.cpp"
   [src/desktop/record/record_writer.cpp]="src/desktop/record/record_writer.cpp src/desktop/record/atomic_file.cpp src/document"
   [tests/window/controller_scene.cpp]="tests/window/controller_scene.cpp"
 )

@@ -51,10 +51,7 @@ std::string ManualText() {
 
 std::string HelpOutput() {
   const char* argv[] = {"squirmaloo", "--help"};
-  std::ostringstream out;
-  std::ostringstream err;
-  ReadCommandLine(2, argv, out, err);
-  return out.str();
+  return ReadCommandLine(2, argv).out;
 }
 
 std::string HelpVeilText() {

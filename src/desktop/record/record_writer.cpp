@@ -1,6 +1,6 @@
 #include "desktop/record/record_writer.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "document/one_line.h"
@@ -50,7 +50,7 @@ void RecordWriter::Work() {
     std::string error;
     const bool written = replace_(path_, RecordedDocument(copy.game, copy.field, copy.ended), error);
     if (!written && !failing_) {
-      std::cerr << "squirmaloo: cannot record the game to " << OneLine(path_) << ": " << error << '\n';
+      std::fprintf(stderr, "squirmaloo: cannot record the game to %s: %s\n", OneLine(path_).c_str(), error.c_str());
     }
     lock.lock();
     failing_ = !written;

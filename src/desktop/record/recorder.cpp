@@ -1,6 +1,6 @@
 #include "desktop/record/recorder.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "document/one_line.h"
@@ -19,7 +19,7 @@ bool Recorder::Start(const std::string& path, const RecordedGame& game, const Pl
   path_ = path;
   std::string error;
   if (!replace_(path_, RecordedDocument(game, field, false), error)) {
-    std::cerr << "squirmaloo: cannot record the game to " << OneLine(path) << ": " << error << '\n';
+    std::fprintf(stderr, "squirmaloo: cannot record the game to %s: %s\n", OneLine(path).c_str(), error.c_str());
     path_.clear();
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "desktop/window/compose_table.h"
 #include "desktop/window/idle_egl_hint.h"
+#include "desktop/window/title_bar_font.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/display_name.h"
@@ -125,6 +126,13 @@ void FitKeptSize(const WindowPoints& kept, const PixelScale& scale, int& width, 
   }
 }
 
+// SDL may take Wayland where the player's SDL_VIDEODRIVER names it, or names nothing and a
+// compositor is named.
+bool MayTakeWayland() {
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER")) return std::strstr(driver, "wayland") != nullptr;
+  return std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -181,6 +189,9 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
   if (!DisplayNamed()) return NoDisplay();
   if (XDisplayFails() || WaylandSocketFails()) return false;
   PreferWayland();
+  // Before SDL's video starts, which may load libdecor's plugin, and only where SDL may take
+  // Wayland: X11 draws no title bar of the game's.
+  if (MayTakeWayland()) GiveTitleBarItsFont();
   if (!StartVideoLettingGoneWindowsPass()) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
   // On Wayland the compositor scales for the screen: the window is asked for in points, at its
