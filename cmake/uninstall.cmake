@@ -3,7 +3,7 @@
 # changed since (its content, or made a link or a folder) is not the install's any more: then
 # nothing at all is removed and each such file is named, so the player decides. A file already
 # gone is passed over. Folders the install made go too, once empty; one that has gained other
-# files since is kept.
+# files since is kept. No path is followed through a link.
 # The uninstall often runs as root (sudo) on a record in a build folder its user owns: only a
 # record that the user running it owns, and no one else can write, is followed, and it removes
 # nothing outside the prefix it names. Anything else stops it before it removes a thing, with
@@ -69,6 +69,23 @@ foreach(entry IN LISTS files folders)
   if(NOT normal STREQUAL entry OR NOT inside OR entry STREQUAL prefix)
     message(FATAL_ERROR " Nothing uninstalled: ${entry} is not inside the install's prefix ${prefix}")
   endif()
+endforeach()
+
+# No folder on the way from the prefix to an entry is a link: the install makes none, and one
+# put there since (a folder moved elsewhere, a link left in its place) would have the files it
+# leads to removed. Links in the prefix itself and above it are the system's own.
+foreach(entry IN LISTS files folders)
+  cmake_path(RELATIVE_PATH entry BASE_DIRECTORY "${prefix}" OUTPUT_VARIABLE inner)
+  string(REPLACE "/" ";" steps "${inner}")
+  list(POP_BACK steps)
+  set(folder "${prefix}")
+  foreach(step IN LISTS steps)
+    string(APPEND folder "/${step}")
+    if(IS_SYMLINK "${folder}")
+      message(FATAL_ERROR " Nothing uninstalled: ${folder} is a link the install did not make, on the way "
+        "to ${entry}")
+    endif()
+  endforeach()
 endforeach()
 
 set(changed)

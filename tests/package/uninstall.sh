@@ -1,7 +1,8 @@
 # uninstall.sh SOURCE: the uninstall (cmake/uninstall.cmake, the `uninstall` target) on records
 # written by hand in a scratch folder: a prefix with an install in it, and beside it a victim
 # file outside the prefix that a forged or tampered record names with its right SHA-256. Every
-# record below but the install's own is refused whole: nothing removed, one line naming why.
+# record below but the install's own is refused whole: nothing removed, one line naming why, as
+# is the install's own once a folder of it has been made a link.
 # Run as the user running the test and, where it is root, as an ordinary user too (nobody); as
 # root it is the path `sudo cmake --build BUILD --target uninstall` takes.
 set -euo pipefail
@@ -69,6 +70,26 @@ for user in "${users[@]}"; do
       fail "$user: the refusal does not name $entry: $output"
   done
 
+  # A folder of the install moved elsewhere (outside the prefix or within it) and a link left
+  # in its place: the files it leads to stay.
+  for moved in "share/squirmaloo OUTSIDE" "share OUTSIDE" "share/squirmaloo PREFIX/moved"; do
+    scene "$user"
+    read -r folder target <<< "$moved"
+    target=${target//OUTSIDE/$work/scene/elsewhere}
+    target=${target//PREFIX/$prefix}
+    mv "$prefix/$folder" "$target"
+    ln -s "$target" "$prefix/$folder"
+    printf '%s\n' "$install_lines" > "$record"
+    chown -h "$user" "$record" "$prefix/$folder"
+    uninstall "$user"
+    [ "$status" != 0 ] || fail "$user: the uninstall went through the link $folder: $output"
+    inner=share/squirmaloo/eat.wav
+    [ -f "$target/${inner#"$folder"/}" ] || fail "$user: the uninstall removed a file through the link $folder: $output"
+    [ -L "$prefix/$folder" ] && [ -f "$victim" ] && [ -e "$record" ] || fail "$user: the refused uninstall removed files"
+    grep -qxF "   Nothing uninstalled: $prefix/$folder is a link the install did not make, on the way to $prefix/share/squirmaloo/eat.wav" \
+      <<< "$output" || fail "$user: the refusal does not name the link $folder: $output"
+  done
+
   # A record the user running the uninstall does not own, or one others can write.
   scene "$user"
   for tampered in "owned by another" "group-writable" "world-writable"; do
@@ -98,5 +119,5 @@ for user in "${users[@]}"; do
   [ ! -e "$prefix/share/squirmaloo" ] || fail "$user: the install's folder is still there"
   [ -f "$prefix/share/other" ] && [ -f "$victim" ] || fail "$user: the uninstall removed other files"
   [ ! -e "$record" ] || fail "$user: the record is still there"
-  echo "ok: $user: forged and tampered records refused whole, the install's own followed"
+  echo "ok: $user: forged and tampered records and links refused whole, the install's own followed"
 done
