@@ -16,6 +16,7 @@
 #include "desktop/drawing/font.h"
 #include "desktop/input/keys.h"
 #include "desktop/hang_up.h"
+#include "desktop/record/record_lock.h"
 #include "desktop/record/recorder.h"
 #include "desktop/settings/settings_file.h"
 #include "desktop/sound/sound.h"
@@ -290,8 +291,12 @@ class GameLoop {
 
 int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
             SettingsStore settings) {
+  FileLock record_lock;  // held until the game is over and its record written
   Recorder recorder;
-  if (!record_path.empty() && !recorder.Start(record_path, BeginRecording(field), field)) return 1;
+  if (!record_path.empty() &&
+      (!LockRecord(record_lock, record_path) || !recorder.Start(record_path, BeginRecording(field), field))) {
+    return 1;
+  }
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
