@@ -74,7 +74,9 @@ class GameLoop {
     KeepPlainSize();
   }
 
-  void Run() {
+  // Plays until the game ends or the window closes; false when the record's end could not be
+  // written (said on stderr).
+  bool Run() {
     Serve();
     GiveIcon(window_);
     OpenSound();
@@ -97,13 +99,14 @@ class GameLoop {
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
-    recorder_.Finish(session_.record(), session_.field(), session_.ended());
+    const bool recorded = recorder_.Close(session_.record(), session_.field(), session_.ended());
     // A window fullscreen or maximised all along leaves the size kept before as it was.
     if (plain_size_) {
       Settings kept = settings_.settings();
       kept.window = plain_size_;
       settings_.Change(kept);
     }
+    return recorded;
   }
 
  private:
@@ -303,13 +306,13 @@ int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
   TreatHangUpAsTerminate();
   GameLoop loop(std::move(field), opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
                 settings);
-  loop.Run();
+  const bool recorded = loop.Run();
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {
     std::fprintf(stderr, "squirmaloo: lost the Wayland compositor at %s\n", OneLine(WaylandSocketPath()).c_str());
     return 1;
   }
-  return 0;
+  return recorded ? 0 : 1;
 }
 
 }  // namespace squirmaloo
