@@ -23,6 +23,7 @@
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
+#include "desktop/window/x_errors.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -99,14 +100,22 @@ class GameLoop {
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
-    const bool recorded = recorder_.Close(session_.record(), session_.field(), session_.ended());
+    return End();
+  }
+
+  // The record's end and the settings' last word, once, however the game ends: after the loop, or
+  // from within it as the display's connection breaks. False when the record's end could not be
+  // written (said on stderr).
+  bool End() {
+    if (recorded_) return *recorded_;
+    recorded_ = recorder_.Close(session_.record(), session_.field(), session_.ended());
     // A window fullscreen or maximised all along leaves the size kept before as it was.
     if (plain_size_) {
       Settings kept = settings_.settings();
       kept.window = plain_size_;
       settings_.Change(kept);
     }
-    return recorded;
+    return *recorded_;
   }
 
  private:
@@ -288,6 +297,7 @@ class GameLoop {
   SettingsStore& settings_;
   std::optional<WindowPoints> plain_size_;
   bool quit_ = false;
+  std::optional<bool> recorded_;  // once ended: whether the record's end was written
 };
 
 }  // namespace
@@ -300,13 +310,22 @@ int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
       (!LockRecord(record_lock, record_path) || !recorder.Start(record_path, BeginRecording(field), field))) {
     return 1;
   }
+  // A broken X connection ends the game where it stands, the record's end written.
+  GameLoop* playing = nullptr;
+  bool recorded = true;
+  const XConnectionLastWord last_word([&] {
+    if (playing != nullptr) recorded = playing->End();
+    return recorded ? 0 : 1;
+  });
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
   GameLoop loop(std::move(field), opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
                 settings);
-  const bool recorded = loop.Run();
+  playing = &loop;
+  recorded = loop.Run();
+  playing = nullptr;
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {
     std::fprintf(stderr, "squirmaloo: lost the Wayland compositor at %s\n", OneLine(WaylandSocketPath()).c_str());

@@ -196,6 +196,7 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
                                    width, height,
                                    SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (opened.window == nullptr) return Fail("cannot open a window");
+  EndThroughLastWord(opened.window);
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
   if (icon != nullptr) SDL_SetWindowIcon(opened.window, icon);
   opened.renderer = wayland ? OpenWaylandFrame(opened.window)
