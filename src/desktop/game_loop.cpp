@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -19,11 +20,13 @@
 #include "desktop/record/record_lock.h"
 #include "desktop/record/recorder.h"
 #include "desktop/settings/settings_file.h"
+#include "desktop/signal_deadline.h"
 #include "desktop/sound/sound.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
 #include "desktop/window/x_errors.h"
+#include "desktop/window/x_probe.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -40,6 +43,11 @@ void GiveIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
   }
 }
+
+// How long a frame waits for the X server to answer before it is skipped, and how soon a skipped
+// one is tried again: a server that answers at all does so within a millisecond or two.
+constexpr std::chrono::milliseconds kServerPatience{50};
+constexpr std::uint64_t kOwedFrameRetry = 15;  // ms
 
 Comforts ComfortsOf(const Settings& settings) { return {settings.volume, settings.muted, settings.help_seen}; }
 
@@ -92,9 +100,10 @@ class GameLoop {
       const bool ran = session_.RunDue(now);
       Serve();
       if (ran || quit_) continue;
+      if (frame_owed_) Draw();
       // Sleep until the session or the record next has something to do, or the next input, so
       // a game at rest costs no CPU.
-      std::uint64_t until = now + 1000;
+      std::uint64_t until = now + (frame_owed_ ? kOwedFrameRetry : 1000);
       if (const auto next = session_.NextWake()) until = std::min(until, *next);
       if (const auto save = recorder_.NextSave(session_.record())) until = std::min(until, *save);
       const int wait = until > now ? static_cast<int>(until - now) : 1;
@@ -278,6 +287,9 @@ class GameLoop {
   }
 
   void Draw() {
+    // A frame the X server is not ready for is owed, and drawn once it is (see Run).
+    frame_owed_ = !XServerAnswers(window_, kServerPatience);
+    if (frame_owed_) return;
     const Veil veil = session_.veil();
     drawing_->Draw(session_.field(), {veil == Veil::kPause, veil == Veil::kHelp, session_.sound_mark()});
     session_.BoxDrawnAt(drawing_->box_layout());
@@ -298,6 +310,7 @@ class GameLoop {
   std::optional<WindowPoints> plain_size_;
   bool quit_ = false;
   std::optional<bool> recorded_;  // once ended: whether the record's end was written
+  bool frame_owed_ = false;  // skipped while the X server did not answer
 };
 
 }  // namespace
@@ -317,10 +330,12 @@ int RunGame(Playfield field, const std::string& record_path, BoxShown box_shown,
     if (playing != nullptr) recorded = playing->End();
     return recorded ? 0 : 1;
   });
+  SignalDeadline deadline;  // kept until the window is closed, which may wait on the display
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
+  deadline.Watch(DuplicateXConnection(opened.window));
   GameLoop loop(std::move(field), opened.window, opened.renderer, opened.scale, std::move(box_shown), recorder,
                 settings);
   playing = &loop;

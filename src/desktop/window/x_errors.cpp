@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "desktop/window/display_name.h"
+#include "desktop/window/x_cut.h"
 
 namespace squirmaloo {
 
@@ -36,9 +38,13 @@ int LetGoneWindowPass(Display* display, XErrorEvent* error) {
   int status = 1;
   // Once: a last word that met the broken connection again ends here.
   if (!ending.exchange(true)) {
-    if (last_word) status = std::max(last_word(), 1);
-    const char* name = display != nullptr ? DisplayString(display) : nullptr;
-    std::fprintf(stderr, "squirmaloo: lost the X display \"%s\"\n", ShownDisplayName(name != nullptr ? name : "").c_str());
+    status = last_word ? last_word() : 0;
+    if (!XConnectionCutOnPurpose()) {
+      status = std::max(status, 1);
+      const char* name = display != nullptr ? DisplayString(display) : nullptr;
+      std::fprintf(stderr, "squirmaloo: lost the X display \"%s\"\n",
+                   ShownDisplayName(name != nullptr ? name : "").c_str());
+    }
   }
   std::cout.flush();
   std::fflush(nullptr);
@@ -73,6 +79,13 @@ void EndThroughLastWord([[maybe_unused]] SDL_Window* window) {
     XSetIOErrorExitHandler(info.info.x11.display, OnConnectionBrokenExit, nullptr);
   }
 #endif
+}
+
+int DuplicateXConnection(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+  return fcntl(ConnectionNumber(info.info.x11.display), F_DUPFD_CLOEXEC, 0);
 }
 
 XConnectionLastWord::XConnectionLastWord(std::function<int()> word) { last_word = std::move(word); }

@@ -26,10 +26,15 @@ bool StartVideoLettingGoneWindowsPass();
 // connection's own exit handler (elsewhere this does nothing). Called by OpenGameWindow.
 void EndThroughLastWord(SDL_Window* window);
 
+// A duplicate of the window's X connection (its socket), or -1 when it is not on X11: the caller
+// owns it, and with it can cut the connection from any thread (x_cut.h).
+int DuplicateXConnection(SDL_Window* window);
+
 // For as long as it lives, a broken X connection runs `last_word` (on the thread that started
 // the video; another thread that finds the connection broken waits for that one), then says in
 // one line that the display was lost and exits with the status `last_word` returned, or 1 if
-// greater. Without one the exit is 1 after the line.
+// greater; without one the exit is 1 after the line. A connection cut on purpose (x_cut.h) exits
+// with the status `last_word` returned, without the line.
 class XConnectionLastWord {
  public:
   explicit XConnectionLastWord(std::function<int()> last_word);
