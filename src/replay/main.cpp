@@ -3,11 +3,14 @@
 // exit 1 with the output document and one line on stderr when it ends otherwise than `expect`.
 // With --verify the output document is left out: success is one line on stdout instead.
 // --help (-h) and --version print what they say and exit 0, reading nothing.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "document/replay_document.h"
 #include "replay/driver.h"
 
 namespace {
@@ -17,11 +20,21 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-// Every byte up to the end: a document is judged whole, never by a prefix.
+// Every byte up to the end, for a document is judged whole, never by a prefix; but no further
+// than the first byte that makes the input bad whatever follows (a NUL, one past the longest), so
+// /dev/zero or an endless stream is told at once, in bounded memory.
 bool ReadAll(std::FILE* in, std::string& text) {
   char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  while (text.size() <= squirmaloo::kLongestDocument) {
+    const std::size_t room = std::min(sizeof buffer, squirmaloo::kLongestDocument + 1 - text.size());
+    const std::size_t got = std::fread(buffer, 1, room, in);
+    if (got == 0) break;
+    if (const void* nul = std::memchr(buffer, '\0', got)) {
+      text.append(buffer, static_cast<const char*>(nul) - buffer + 1);
+      break;
+    }
+    text.append(buffer, got);
+  }
   return std::ferror(in) == 0;
 }
 
