@@ -190,6 +190,22 @@ TEST_F(SettingsFile, AnUnwritableFolderIsOneLineOnceAndThePlayGoesOn) {
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
+// The path comes from the environment: controls in it are escaped, so the line stays one line and
+// nothing reaches the terminal raw.
+TEST_F(SettingsFile, APathWithControlsIsToldEscaped) {
+  const fs::path blocked = folder_ / "a\x1b[31mred\nfolder";
+  std::ofstream(blocked) << "not a folder";
+  const std::string path = (blocked / "squirmaloo" / "settings.ini").string();
+  SettingsStore store(path);
+  Settings changed = store.settings();
+  changed.volume = 2;
+  ::testing::internal::CaptureStderr();
+  store.Change(changed);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "squirmaloo: cannot keep the settings in " + folder_.string() +
+                "/a\\x1b[31mred\\x0afolder/squirmaloo/settings.ini (Not a directory); playing on without\n");
+}
+
 // Two games at once on one file: each change is written over the file as the other left it, so
 // each game's last change stands, whichever setting it was.
 TEST_F(SettingsFile, TwoGamesAtOnceEachKeepTheirOwnLastChange) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "desktop/drawing/figure.h"
+#include "document/one_line.h"
 
 namespace squirmaloo {
 
@@ -44,7 +45,7 @@ Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, const Pix
   if (TTF_Init() != 0 ||
       (font_ = TTF_OpenFontDPI(font_path.c_str(), kFontPoints, dpi, dpi)) == nullptr) {
     std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
-                 font_path.c_str(), TTF_GetError());
+                 OneLine(font_path).c_str(), OneLine(TTF_GetError()).c_str());
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "desktop/settings/settings_text.h"
 #include "desktop/system/atomic_file.h"
+#include "document/one_line.h"
 
 namespace squirmaloo {
 
@@ -107,7 +108,7 @@ void SettingsStore::Change(const Settings& settings) {
   if (complained_) return;
   complained_ = true;
   std::fprintf(stderr, "squirmaloo: cannot keep the settings in %s (%s); playing on without\n",
-               path_.c_str(), error.c_str());
+               OneLine(path_).c_str(), error.c_str());
 }
 
 }  // namespace squirmaloo
