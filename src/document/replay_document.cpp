@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/document_error.h"
+#include "document/one_line.h"
 #include "document/state_json.h"
 
 namespace squirmaloo {
@@ -73,7 +74,7 @@ ReplayDocument ReadReplayDocument(std::string_view text) {
   for (const auto& item : input.items()) {
     if (item.key() != "state" && item.key() != "random" && item.key() != "events" &&
         item.key() != "expect") {
-      throw DocumentError("unknown key \"" + item.key() + "\"", "document");
+      throw DocumentError("unknown key \"" + Excerpt(item.key()) + "\"", "document");
     }
   }
   ReplayDocument document;
