@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -17,12 +18,16 @@
 #include "desktop/drawing/veil_words.h"
 #include "desktop/input/keys.h"
 #include "desktop/hang_up.h"
+#include "desktop/record/record_lock.h"
 #include "desktop/record/recorder.h"
 #include "desktop/settings/settings_file.h"
+#include "desktop/signal_deadline.h"
 #include "desktop/sound/sound.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
+#include "desktop/window/x_errors.h"
+#include "desktop/window/x_probe.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -40,6 +45,11 @@ void GiveIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
   }
 }
+
+// How long a frame waits for the X server to answer before it is skipped, and how soon a skipped
+// one is tried again: a server that answers at all does so within a millisecond or two.
+constexpr std::chrono::milliseconds kServerPatience{50};
+constexpr std::uint64_t kOwedFrameRetry = 15;  // ms
 
 Comforts ComfortsOf(const Settings& settings) { return {settings.volume, settings.muted, settings.help_seen}; }
 
@@ -76,7 +86,9 @@ class GameLoop {
     KeepPlainSize();
   }
 
-  void Run() {
+  // Plays until the game ends or the window closes; false when the record's end could not be
+  // written (said on stderr).
+  bool Run() {
     Serve();
     GiveIcon(window_);
     // The controllers first: SDL's hints, which starting them changes, are read by the sound's
@@ -93,21 +105,31 @@ class GameLoop {
       const bool ran = session_.RunDue(now);
       Serve();
       if (ran || quit_) continue;
+      if (frame_owed_) Draw();
       // Sleep until the session or the record next has something to do, or the next input, so
       // a game at rest costs no CPU.
-      std::uint64_t until = now + 1000;
+      std::uint64_t until = now + (frame_owed_ ? kOwedFrameRetry : 1000);
       if (const auto next = session_.NextWake()) until = std::min(until, *next);
       if (const auto save = recorder_.NextSave(session_.record())) until = std::min(until, *save);
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
-    recorder_.Finish(session_.record(), session_.field(), session_.ended());
+    return End();
+  }
+
+  // The record's end and the settings' last word, once, however the game ends: after the loop, or
+  // from within it as the display's connection breaks. False when the record's end could not be
+  // written (said on stderr).
+  bool End() {
+    if (recorded_) return *recorded_;
+    recorded_ = recorder_.Close(session_.record(), session_.field(), session_.ended());
     // A window fullscreen or maximised all along leaves the size kept before as it was.
     if (plain_size_) {
       Settings kept = settings_.settings();
       kept.window = plain_size_;
       settings_.Change(kept);
     }
+    return *recorded_;
   }
 
  private:
@@ -278,6 +300,9 @@ class GameLoop {
   }
 
   void Draw() {
+    // A frame the X server is not ready for is owed, and drawn once it is (see Run).
+    frame_owed_ = !XServerAnswers(window_, kServerPatience);
+    if (frame_owed_) return;
     const Frame frame = session_.Compose(drawing_->view(), TranslatedVeilWords(), drawing_->measure());
     drawing_->Paint(frame);
     PresentFrame(window_);
@@ -298,6 +323,8 @@ class GameLoop {
   SettingsStore& settings_;
   std::optional<WindowPoints> plain_size_;
   bool quit_ = false;
+  std::optional<bool> recorded_;  // once ended: whether the record's end was written
+  bool frame_owed_ = false;  // skipped while the X server did not answer
 };
 
 }  // namespace
@@ -306,21 +333,36 @@ namespace {
 
 int Run(Playfield field, const ReplayDocument* watched, const std::string& record_path, BoxShown box_shown,
         SettingsStore settings) {
+  FileLock record_lock;  // held until the game is over and its record written
   Recorder recorder;
-  if (!record_path.empty() && !recorder.Start(record_path, BeginRecording(field), field)) return 1;
+  if (!record_path.empty() &&
+      (!LockRecord(record_lock, record_path) || !recorder.Start(record_path, BeginRecording(field), field))) {
+    return 1;
+  }
+  // A broken X connection ends the game where it stands, the record's end written.
+  GameLoop* playing = nullptr;
+  bool recorded = true;
+  const XConnectionLastWord last_word([&] {
+    if (playing != nullptr) recorded = playing->End();
+    return recorded ? 0 : 1;
+  });
+  SignalDeadline deadline;  // kept until the window is closed, which may wait on the display
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
+  deadline.Watch(DuplicateXConnection(opened.window));
   GameLoop loop(std::move(field), watched, opened.window, opened.renderer, opened.scale, std::move(box_shown),
                 recorder, settings);
-  loop.Run();
+  playing = &loop;
+  recorded = loop.Run();
+  playing = nullptr;
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {
     std::fprintf(stderr, "squirmaloo: lost the Wayland compositor at %s\n", OneLine(WaylandSocketPath()).c_str());
     return 1;
   }
-  return 0;
+  return recorded ? 0 : 1;
 }
 
 }  // namespace

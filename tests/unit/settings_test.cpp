@@ -190,6 +190,70 @@ TEST_F(SettingsFile, AnUnwritableFolderIsOneLineOnceAndThePlayGoesOn) {
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
+// The path comes from the environment: controls in it are escaped, so the line stays one line and
+// nothing reaches the terminal raw.
+TEST_F(SettingsFile, APathWithControlsIsToldEscaped) {
+  const fs::path blocked = folder_ / "a\x1b[31mred\nfolder";
+  std::ofstream(blocked) << "not a folder";
+  const std::string path = (blocked / "squirmaloo" / "settings.ini").string();
+  SettingsStore store(path);
+  Settings changed = store.settings();
+  changed.volume = 2;
+  ::testing::internal::CaptureStderr();
+  store.Change(changed);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "squirmaloo: cannot keep the settings in " + folder_.string() +
+                "/a\\x1b[31mred\\x0afolder/squirmaloo/settings.ini (Not a directory); playing on without\n");
+}
+
+// Two games at once on one file: each change is written over the file as the other left it, so
+// each game's last change stands, whichever setting it was.
+TEST_F(SettingsFile, TwoGamesAtOnceEachKeepTheirOwnLastChange) {
+  Write(SettingsText(Made(8, false, true, std::nullopt)));
+  SettingsStore first(path_);
+  SettingsStore second(path_);
+  struct Step {
+    SettingsStore* game;
+    void (*change)(Settings&);
+    Settings file;  // what the file holds after it
+  };
+  const Step steps[] = {
+      {&first, [](Settings& s) { s.muted = true; }, Made(8, true, true, std::nullopt)},
+      {&second, [](Settings& s) { s.volume = 3; }, Made(3, true, true, std::nullopt)},
+      {&first, [](Settings& s) { s.window = WindowPoints{600, 500}; }, Made(3, true, true, WindowPoints{600, 500})},
+      {&second, [](Settings& s) { s.volume = 7; }, Made(7, true, true, WindowPoints{600, 500})},
+      {&first, [](Settings& s) { s.volume = 5; }, Made(5, true, true, WindowPoints{600, 500})},
+      {&second, [](Settings& s) { s.muted = true; }, Made(5, true, true, WindowPoints{600, 500})},
+      {&second, [](Settings& s) { s.muted = false; }, Made(5, false, true, WindowPoints{600, 500})},
+  };
+  for (const Step& step : steps) {
+    Settings changed = step.game->settings();
+    step.change(changed);
+    step.game->Change(changed);
+    EXPECT_EQ(step.game->settings(), changed);  // each game keeps its own as they are
+    EXPECT_EQ(ParseSettings(Text()), step.file) << Text();
+  }
+}
+
+// What could not be written is written with the next change, with it.
+TEST_F(SettingsFile, AChangeNotWrittenIsWrittenWithTheNext) {
+  Write(SettingsText(Made(8, false, true, std::nullopt)));
+  SettingsStore store(path_);
+  const fs::path folder = fs::path(path_).parent_path();
+  fs::rename(folder, folder_ / "away");
+  std::ofstream(folder) << "not a folder";
+  Settings changed = store.settings();
+  changed.muted = true;
+  ::testing::internal::CaptureStderr();
+  store.Change(changed);
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+  fs::remove(folder);
+  fs::rename(folder_ / "away", folder);
+  changed.volume = 4;
+  store.Change(changed);
+  EXPECT_EQ(ParseSettings(Text()), Made(4, true, true, std::nullopt)) << Text();
+}
+
 TEST(SettingsPath, FromTheEnvironment) {
   const struct {
     const char* config;

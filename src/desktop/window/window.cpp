@@ -14,6 +14,7 @@
 #include "desktop/window/display_name.h"
 #include "desktop/window/x_display.h"
 #include "desktop/window/x_errors.h"
+#include "desktop/window/x_probe.h"
 #include "playfield/layout.h"
 #include "document/one_line.h"
 
@@ -21,7 +22,7 @@ namespace squirmaloo {
 
 namespace {
 
-constexpr std::chrono::milliseconds kCompositorPatience{1000};
+constexpr std::chrono::milliseconds kCompositorPatience{1000};  // or the X server's
 
 bool Fail(const char* what) {
   std::fprintf(stderr, "squirmaloo: %s: %s\n", what, OneLine(SDL_GetError()).c_str());
@@ -146,11 +147,15 @@ bool OnWayland() {
 }
 
 GameWindow::~GameWindow() {
-  // Closing the window waits on the compositor; a stopped or lost one would hold the game's end
-  // for ever. The end of the process closes the connection instead.
-  if (window != nullptr && !CompositorAnswers(window, kCompositorPatience)) return;
+  // Closing the window waits on the compositor or the X server; a stopped or lost one would hold
+  // the game's end for ever. The end of the process closes the connection instead.
+  if (window != nullptr &&
+      (!CompositorAnswers(window, kCompositorPatience) || !XServerAnswers(window, kCompositorPatience))) {
+    return;
+  }
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) CloseWaylandFrame(window);
+  if (window != nullptr) CloseXProbe(window);
   if (window != nullptr) SDL_DestroyWindow(window);
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
 }
@@ -207,6 +212,8 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
                                    width, height,
                                    SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (opened.window == nullptr) return Fail("cannot open a window");
+  EndThroughLastWord(opened.window);
+  OpenXProbe(opened.window);
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
   if (icon != nullptr) SDL_SetWindowIcon(opened.window, icon);
   opened.renderer = wayland ? OpenWaylandFrame(opened.window)
