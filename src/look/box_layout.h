@@ -19,6 +19,9 @@ struct BoxLayout {
   LookRect button;
   LookRect label;  // the button's text
   int border = 1;  // the panel's and the button's outline, in pixels
+  // The box shrunk to fit a small client area: its words are drawn this much smaller than their
+  // sizes say, into their places.
+  double shrink = 1;
 };
 
 // The box's text: its font's size in pixels at 96 dpi (scaled with everything else), the
@@ -36,7 +39,8 @@ std::vector<std::string> BoxLines(const std::string& text);
 
 // The box centred on a client area of `client_w` x `client_h` pixels, drawn `factor` times its
 // size at 96 dpi, around lines of the sizes `lines` (one per BoxLines entry) and a button label
-// of size `label`. A box larger than the client area stays centred on it, its edges cut off.
+// of size `label`. A box that would not fit with a margin around it is shrunk, words and all, until
+// it does, as the help veil is.
 BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector<TextSize>& lines,
                     TextSize label);
 

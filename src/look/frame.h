@@ -59,8 +59,8 @@ struct FrameVeil {
   Color colour = 0;
   int alpha = 0;  // of 255
   std::vector<FrameText> words;  // in the order look/veils.h places them
-  // The help shrunk to fit: its words are drawn this much smaller than their points say, into
-  // their places.
+  // Shrunk to fit a small board: the words are drawn this much smaller than their points say,
+  // into their places.
   double shrink = 1;
 };
 

@@ -27,8 +27,8 @@ void PaintBox(const FrameBox& box, double factor) {
   Outline(layout.panel, layout.border, kBoxOutline);
   Fill(layout.button, kBoxButtonFace);
   Outline(layout.button, layout.border, kBoxButtonOutline);
-  for (const FrameText& line : box.lines) Text(line, line.points * factor);
-  Text(box.label, box.label.points * factor);
+  for (const FrameText& line : box.lines) Text(line, line.points * factor * layout.shrink);
+  Text(box.label, box.label.points * factor * layout.shrink);
   page_box_button(layout.button.x, layout.button.y, layout.button.w, layout.button.h);
 }
 

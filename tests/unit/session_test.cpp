@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,52 @@ TEST(Session, APressAndAReleaseBothOnOkDismissTheBox) {
     game.session.PointerUp(c.up_x, c.up_y);
     EXPECT_EQ(!game.session.box_open(), c.dismisses) << c.what;
     EXPECT_EQ(game.session.TakeRequests().quit, c.dismisses) << c.what;
+  }
+}
+
+// Measures every character 7 pixels wide and a line twice its points high.
+class FakeMeasure : public FrameMeasure {
+ public:
+  TextSize Text(const std::string& text, int points) const override {
+    return {7 * static_cast<int>(text.size()), 2 * points};
+  }
+  int EmptyLine(int points) const override { return 3 * points; }
+  int Pixels(int points) const override { return points; }
+  const FigureRows& Rows(const FigureLook& look) const override {
+    auto found = rows_.find(look);
+    if (found == rows_.end()) found = rows_.emplace(look, OutlineRows(look)).first;
+    return found->second;
+  }
+
+ private:
+  mutable std::map<FigureLook, FigureRows> rows_;
+};
+
+const VeilWords kWords{"Paused", "press P", "Help", {"one"}, "go on"};
+
+// In the least window the box is shrunk to fit, and OK is clicked where it is drawn: beside the
+// shrunk button, where the button of a box at its full size would be, nothing is clicked.
+TEST(Session, InTheLeastWindowOkIsClickedWhereTheShrunkBoxDrawsIt) {
+  const ShownArea least{100, 100, 15, 1500, 1500};
+  const FakeMeasure measure;
+  const struct {
+    const char* what;
+    int dx, dy;  // from the drawn button's middle
+    bool dismisses;
+  } cases[] = {{"on the drawn OK", 0, 0, true}, {"just below it, on the full-size button", 0, 14, false}};
+  for (const auto& c : cases) {
+    Played game(Crafted(kDeathAhead));
+    game.RunToTheBox();
+    game.session.Resize(least);
+    const Frame frame = game.session.Compose(FrameView::AtTwipsPerPixel(100, 100, 15), kWords, measure);
+    ASSERT_TRUE(frame.box);
+    const LookRect& ok = frame.box->layout.button;
+    ASSERT_LT(ok.w, 88) << "the box is shrunk";
+    const int x = ok.x + ok.w / 2 + c.dx;
+    const int y = ok.y + ok.h / 2 + c.dy;
+    game.session.PointerDown(x, y);
+    game.session.PointerUp(x, y);
+    EXPECT_EQ(!game.session.box_open(), c.dismisses) << c.what;
   }
 }
 

@@ -27,8 +27,9 @@ void PaintBox(SDL_Renderer* renderer, const FrameBox& box, WordTextures& words) 
   Outline(renderer, layout.panel, layout.border, kBoxOutline);
   Fill(renderer, layout.button, kBoxButtonFace);
   Outline(renderer, layout.button, layout.border, kBoxButtonOutline);
-  for (const FrameText& line : box.lines) words.Copy(line);
-  words.Copy(box.label);
+  const bool shrunk = layout.shrink < 1;
+  for (const FrameText& line : box.lines) words.Copy(line, shrunk);
+  words.Copy(box.label, shrunk);
 }
 
 }  // namespace squirmaloo
