@@ -73,7 +73,6 @@ class GameLoop {
         box_shown_(std::move(box_shown)),
         settings_(settings) {
     MakeDrawing();
-    KeepPlainSize();
   }
 
   void Run() {
@@ -101,9 +100,9 @@ class GameLoop {
     }
     recorder_.Finish(session_.record(), session_.field(), session_.ended());
     // A window fullscreen or maximised all along leaves the size kept before as it was.
-    if (plain_size_) {
+    if (const auto& size = session_.kept_size()) {
       Settings kept = settings_.settings();
-      kept.window = plain_size_;
+      kept.window = WindowPoints{size->width, size->height};
       settings_.Change(kept);
     }
   }
@@ -217,16 +216,8 @@ class GameLoop {
 
   bool Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-  // The size kept for the next start is the last one the window had neither fullscreen nor
-  // maximised, in pixels at 96 dpi, up to the end of the game.
-  void KeepPlainSize() {
-    if (Fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) return;
-    int width = 0;
-    int height = 0;
-    ClientPixels(window_, width, height);
-    plain_size_ = WindowPoints{static_cast<int>(std::lround(width / scale_.Factor())),
-                               static_cast<int>(std::lround(height / scale_.Factor()))};
-  }
+  // Neither fullscreen nor maximised: the size the session keeps for the next start.
+  bool Plain() const { return !Fullscreen() && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0; }
 
   // The frame's drawing, made again when the scale changes.
   void MakeDrawing() { drawing_.emplace(renderer_, font_path_, scale_); }
@@ -243,7 +234,7 @@ class GameLoop {
     int width = 0;
     int height = 0;
     ClientPixels(window_, width, height);
-    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height)};
+    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height), Plain()};
   }
 
   // On Wayland the window can go to an output of another scale, and SDL only learns the scale of
@@ -269,8 +260,7 @@ class GameLoop {
       SetClientPixels(window_, clamped_width, clamped_height);
     }
     session_.Resize({clamped_width, clamped_height, scale_.twips_per_pixel, scale_.Twips(clamped_width),
-                     scale_.Twips(clamped_height)});
-    if (!session_.ended()) KeepPlainSize();
+                     scale_.Twips(clamped_height), Plain()});
   }
 
   void Draw() {
@@ -290,7 +280,6 @@ class GameLoop {
   Recorder& recorder_;
   BoxShown box_shown_;
   SettingsStore& settings_;
-  std::optional<WindowPoints> plain_size_;
   bool quit_ = false;
 };
 

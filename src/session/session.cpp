@@ -174,6 +174,10 @@ void Session::WatchMoved() {
 void Session::Resize(const ShownArea& area) {
   area_ = area;
   requests_.draw = true;
+  if (area.plain) {
+    kept_size_ = SizeAt96Dpi{static_cast<int>(std::lround(area.width_twips / 15)),
+                             static_cast<int>(std::lround(area.height_twips / 15))};
+  }
   // Once the game is over its own idea of the window's size is over too: the picture follows.
   // A watched game's is the recorded one's.
   if (watch_ || ended() || box_open()) return;

@@ -45,6 +45,15 @@ struct ShownArea {
   double twips_per_pixel = 15;
   double width_twips = 0;
   double height_twips = 0;
+  bool plain = true;  // neither fullscreen nor maximised
+};
+
+// A client area's size in pixels at 96 dpi, so it keeps its size on the screen whatever the
+// screen's scale.
+struct SizeAt96Dpi {
+  int width = 0;
+  int height = 0;
+  bool operator==(const SizeAt96Dpi&) const = default;
 };
 
 // What the front end is asked to do, gathered since it last asked.
@@ -116,6 +125,9 @@ class Session {
   // The watch's speed was changed a moment ago.
   bool speed_notice() const { return speed_notice_until_.has_value(); }
   const ShownArea& area() const { return area_; }
+  // The size to keep for the next start: the last one the area had while plain, up to the end,
+  // resizes under the box included; none while it was never plain.
+  const std::optional<SizeAt96Dpi>& kept_size() const { return kept_size_; }
   const Comforts& comforts() const { return comforts_; }
   const RecordedGame& record() const { return record_; }
   bool paused() const { return pause_.paused(); }
@@ -141,6 +153,7 @@ class Session {
   Pause pause_;
   Comforts comforts_;
   ShownArea area_;
+  std::optional<SizeAt96Dpi> kept_size_;
   RecordedGame record_;
   std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
   std::optional<Watch> watch_;

@@ -472,6 +472,25 @@ TEST(Session, AResizeIsRecordedOnlyWhenTheLogicsSizeChanges) {
   EXPECT_FLOAT_EQ(game.session.field().Worm[0].Left, StartUp().Worm[0].Left);
 }
 
+// The size kept for the next start is the window's last plain one when the game ends: a resize
+// made under the box counts, one fullscreen or maximised does not, and a screen of twice the dpi
+// keeps the same size at 96 dpi.
+TEST(Session, TheSizeKeptIsTheLastPlainOneUpToTheEndTheBoxsTimeIncluded) {
+  Played game(Crafted(kDeathAhead));
+  EXPECT_EQ(game.session.kept_size(), (SizeAt96Dpi{548, 415}));
+  game.session.Resize({600, 450, 15, 9000, 6750});
+  game.RunToTheBox();
+  game.session.Resize({1400, 1040, 7.5, 10500, 7800});
+  EXPECT_EQ(game.session.kept_size(), (SizeAt96Dpi{700, 520})) << "resized under the box";
+  game.session.Resize({1920, 1080, 7.5, 14400, 8100, false});
+  game.Press(kKeyReturn);
+  EXPECT_TRUE(game.asked.quit);
+  EXPECT_EQ(game.session.kept_size(), (SizeAt96Dpi{700, 520})) << "fullscreen at the end";
+
+  Session fullscreen(StartUp(), {1024, 768, 15, 15360, 11520, false}, {}, 0);
+  EXPECT_FALSE(fullscreen.kept_size()) << "opened fullscreen and never left it";
+}
+
 TEST(Session, EachSoundOfAHandlerIsHandedOnOnce) {
   // Two heads eat two foods in one tick: eat.wav once.
   Played game(Crafted(R"({
