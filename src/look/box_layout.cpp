@@ -89,4 +89,21 @@ BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector
   return box;
 }
 
+OkFace OkFaceOf(const BoxLayout& box, const std::optional<PointerAt>& pointer, bool pressed_on_ok) {
+  if (!pointer || !box.button.Contains(pointer->x, pointer->y)) return OkFace::kPlain;
+  return pressed_on_ok ? OkFace::kPressed : OkFace::kHover;
+}
+
+std::uint32_t OkFaceColour(OkFace face) {
+  switch (face) {
+    case OkFace::kHover:
+      return kBoxButtonHoverFace;
+    case OkFace::kPressed:
+      return kBoxButtonPressedFace;
+    case OkFace::kPlain:
+      break;
+  }
+  return kBoxButtonFace;
+}
+
 }  // namespace squirmaloo

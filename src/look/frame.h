@@ -66,6 +66,7 @@ struct FrameVeil {
 
 struct FrameBox {
   BoxLayout layout;
+  Color button_face = kBoxButtonFace;  // OK's, as the pointer leaves it
   std::vector<FrameText> lines;  // one for each of the layout's
   FrameText label;               // the button's
   std::string text;              // the whole message

@@ -106,10 +106,12 @@ void Session::PointerDown(int x, int y) {
     return;
   }
   if (box_open() && box_layout_) ok_click_.Press(*box_layout_, x, y);
+  PointerAtNow(x, y);
 }
 
-void Session::PointerMove(int x, int /*y*/) {
+void Session::PointerMove(int x, int y) {
   if (dragging_) SeekOnTheBar(x);
+  PointerAtNow(x, y);
 }
 
 void Session::PointerUp(int x, int y) {
@@ -118,6 +120,15 @@ void Session::PointerUp(int x, int y) {
     return;
   }
   if (box_open() && box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+  PointerAtNow(x, y);
+}
+
+// OK is drawn again when the pointer changes its face.
+void Session::PointerAtNow(int x, int y) {
+  pointer_ = PointerAt{x, y};
+  if (box_open() && box_layout_ && OkFaceOf(*box_layout_, pointer_, ok_click_.pressed()) != ok_face_drawn_) {
+    requests_.draw = true;
+  }
 }
 
 void Session::SeekOnTheBar(int x) {
@@ -256,8 +267,10 @@ Frame Session::Compose(const FrameView& view, const VeilWords& words, const Fram
     progress = WatchProgress{count == 0 ? 1 : static_cast<double>(watch_->events_run()) / count,
                              speed_notice_until_ ? SpeedText(watch_->speed()) : std::string()};
   }
-  Frame frame = ComposeFrame(field(), view, {veil(), sound_mark(), box_text(), words, progress}, measure);
+  Frame frame = ComposeFrame(field(), view,
+                             {veil(), sound_mark(), box_text(), words, progress, pointer_, ok_click_.pressed()}, measure);
   BoxDrawnAt(frame.box ? std::optional<BoxLayout>(frame.box->layout) : std::nullopt);
+  if (frame.box) ok_face_drawn_ = OkFaceOf(frame.box->layout, pointer_, ok_click_.pressed());
   return frame;
 }
 

@@ -89,8 +89,9 @@ class Session {
   // A key was released: the comforts and the pause keys act, the rest reach the logic unless
   // paused or under a veil.
   void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
-  // The pointer's primary button pressed or released at x, y (device pixels): a press and a
-  // release on OK dismiss the box.
+  // The pointer's primary button pressed or released at x, y (device pixels), or the pointer
+  // moved there: a press and a release on OK dismiss the box, and OK looks as the pointer
+  // leaves it (over it, pressed on it).
   void PointerDown(int x, int y);
   void PointerMove(int x, int y);
   void PointerUp(int x, int y);
@@ -145,6 +146,7 @@ class Session {
   void WatchKeyUp(WatchKey key, std::uint64_t now);
   void WatchMoved();
   void SeekOnTheBar(int x);
+  void PointerAtNow(int x, int y);
 
   Playfield field_;
   SessionPlatform platform_;
@@ -163,6 +165,8 @@ class Session {
   bool dragging_ = false;    // the pointer pressed on the watch's progress bar
   std::optional<BoxLayout> box_layout_;
   OkClick ok_click_;
+  std::optional<PointerAt> pointer_;  // where the pointer last was over the shown area
+  OkFace ok_face_drawn_ = OkFace::kPlain;
   struct Held {
     std::int16_t shift = 0;  // as the key went down
     char32_t typed = 0;

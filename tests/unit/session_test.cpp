@@ -439,6 +439,43 @@ TEST(Session, InTheLeastWindowOkIsClickedWhereTheShrunkBoxDrawsIt) {
   }
 }
 
+// OK looks as the pointer leaves it: plain, lighter with the pointer over it, darker pressed
+// on it while the pointer stays, plain again pressed and moved off. Each change of face asks for
+// a frame; a move that changes nothing does not.
+TEST(Session, OkLooksAsThePointerLeavesItAndEachChangeIsDrawn) {
+  Played game(Crafted(kDeathAhead));
+  game.RunToTheBox();
+  const FakeMeasure measure;
+  const FrameView view = FrameView::AtTwipsPerPixel(548, 415, 15);
+  const auto face = [&] { return game.session.Compose(view, kWords, measure).box->button_face; };
+  const LookRect ok = game.session.Compose(view, kWords, measure).box->layout.button;
+  const int on_x = ok.x + 2;
+  const int on_y = ok.y + ok.h / 2;
+  const struct {
+    const char* what;
+    char action;  // m move, d press, u release
+    int x, y;
+    bool drawn;
+    std::uint32_t face;
+  } steps[] = {
+      {"beside OK", 'm', ok.x - 5, on_y, false, kBoxButtonFace},
+      {"onto OK", 'm', on_x, on_y, true, kBoxButtonHoverFace},
+      {"along OK", 'm', on_x + 5, on_y, false, kBoxButtonHoverFace},
+      {"pressed on OK", 'd', on_x + 5, on_y, true, kBoxButtonPressedFace},
+      {"held, off OK", 'm', ok.x - 5, on_y, true, kBoxButtonFace},
+      {"held, back on OK", 'm', on_x, on_y, true, kBoxButtonPressedFace},
+  };
+  for (const auto& step : steps) {
+    game.session.TakeRequests();
+    if (step.action == 'm') game.session.PointerMove(step.x, step.y);
+    if (step.action == 'd') game.session.PointerDown(step.x, step.y);
+    EXPECT_EQ(game.session.TakeRequests().draw, step.drawn) << step.what;
+    EXPECT_EQ(face(), step.face) << step.what;
+  }
+  game.session.PointerUp(on_x, on_y);
+  EXPECT_FALSE(game.session.box_open()) << "let go on OK: clicked";
+}
+
 TEST(Session, ClosingEndsTheGameInEveryPhaseWithTheRecordOfWhatRan) {
   const struct {
     const char* what;
