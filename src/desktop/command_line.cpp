@@ -44,6 +44,13 @@ constexpr const char* kComforts = TrLater(
     "Settings (volume, mute, the help seen, the window's size) are kept in\n"
     "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");
 
+// Translators: keep "left = a" and "right = d" as they are: they are lines of the file.
+constexpr const char* kChoosingKeys = TrLater(
+    "Other keys may turn the worms: lines such as left = a and right = d there.\n");
+
+// Translators: each %s is a key's name, the left turn's first.
+constexpr const char* kKeysInUse = TrLater("The settings name the keys that steer: %s turns left, %s turns right.\n");
+
 CommandLine Mistake(std::ostream& err, const std::string& what) {
   err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
   CommandLine mistake;
@@ -54,7 +61,7 @@ CommandLine Mistake(std::ostream& err, const std::string& what) {
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err) {
+                            std::ostream& err, const KeysInUse& keys_in_use) {
   CommandLine command;
   bool help = false;
   bool version = false;
@@ -101,7 +108,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
   // A game watched is recorded already, and runs nothing of its own to record.
   if (recording && watching && !help && !version) return Mistake(err, "--watch and --record cannot be combined");
   if (help) {
-    out << Tr(kUsage) << Tr(kComforts);
+    out << Tr(kUsage) << Tr(kComforts) << Tr(kChoosingKeys);
+    const SteeringKeys keys = keys_in_use ? keys_in_use(command.keep_settings) : SteeringKeys{};
+    if (keys.chosen()) out << WithKeyNames(Tr(kKeysInUse), keys);
     command.exit_status = 0;
   } else if (version) {
     out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'

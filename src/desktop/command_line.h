@@ -3,9 +3,12 @@
 // window opens, so help, version and mistakes are answered without one.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "session/steering_keys.h"
 
 namespace squirmaloo {
 
@@ -16,9 +19,14 @@ struct CommandLine {
   std::optional<int> exit_status;  // set when the answer is given and the game must not start
 };
 
-// Reads the arguments. `--help` and `--version` print to `out` (status 0); a mistake is one
-// line on `err` (status 2).
+// The keys that steer as the settings name them, read only when --help asks; false for
+// --no-settings.
+using KeysInUse = std::function<SteeringKeys(bool keep_settings)>;
+
+// Reads the arguments. `--help` and `--version` print to `out` (status 0), --help naming the keys
+// that steer when `keys_in_use` gives others than the arrows; a mistake is one line on `err`
+// (status 2).
 CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err);
+                            std::ostream& err, const KeysInUse& keys_in_use = {});
 
 }  // namespace squirmaloo

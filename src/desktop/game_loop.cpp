@@ -68,7 +68,9 @@ class GameLoop {
         renderer_(renderer),
         font_path_(FindSansSerifFont()),
         scale_(scale),
-        session_(MakeSession(std::move(field), watched, Area(), ComfortsOf(settings.settings()))),
+        session_(MakeSession(std::move(field), watched, Area(), ComfortsOf(settings.settings()),
+                             settings.settings().keys)),
+        veil_words_(TranslatedVeilWords(watched ? SteeringKeys{} : settings.settings().keys)),
         recorder_(recorder),
         box_shown_(std::move(box_shown)),
         settings_(settings) {
@@ -223,10 +225,10 @@ class GameLoop {
   void MakeDrawing() { drawing_.emplace(renderer_, font_path_, scale_); }
 
   static Session MakeSession(Playfield field, const ReplayDocument* watched, const ShownArea& area,
-                             const Comforts& comforts) {
+                             const Comforts& comforts, const SteeringKeys& keys) {
     const std::uint64_t now = SDL_GetTicks64();
     if (watched) return Session(Watch(*watched, now), area, comforts, now);
-    return Session(std::move(field), area, comforts, now);
+    return Session(std::move(field), area, comforts, now, keys);
   }
 
   // The client area as the session sees it: its pixels and their twips.
@@ -264,7 +266,7 @@ class GameLoop {
   }
 
   void Draw() {
-    const Frame frame = session_.Compose(drawing_->view(), TranslatedVeilWords(), drawing_->measure());
+    const Frame frame = session_.Compose(drawing_->view(), veil_words_, drawing_->measure());
     drawing_->Paint(frame);
     PresentFrame(window_);
   }
@@ -274,6 +276,7 @@ class GameLoop {
   std::string font_path_;
   PixelScale scale_;  // the one copy: the drawing reads it
   Session session_;
+  VeilWords veil_words_;  // the help naming the keys that steer
   std::optional<Drawing> drawing_;  // made again when the scale changes
   std::optional<Sound> sound_;  // opened once the first frame is up
   std::optional<Controllers> controllers_;  // started with the sound

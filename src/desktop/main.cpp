@@ -1,4 +1,5 @@
-// Squirmaloo: steer the worms with the Left and Right arrow keys, or watch a game recorded.
+// Squirmaloo: steer the worms with the Left and Right arrow keys (or keys of the player's own),
+// or watch a game recorded.
 #include <iostream>
 #include <utility>
 
@@ -11,8 +12,13 @@
 
 int main(int argc, char** argv) {
   squirmaloo::UseTranslations();
+  // --help names the keys the settings choose.
+  const auto keys_in_use = [](bool keep_settings) {
+    return keep_settings ? squirmaloo::SettingsStore(squirmaloo::SettingsPath()).settings().keys
+                         : squirmaloo::SteeringKeys{};
+  };
   const squirmaloo::CommandLine command =
-      squirmaloo::ReadCommandLine(argc, argv, std::cout, std::cerr);
+      squirmaloo::ReadCommandLine(argc, argv, std::cout, std::cerr, keys_in_use);
   if (command.exit_status) return *command.exit_status;
   squirmaloo::SettingsStore settings = command.keep_settings
                                            ? squirmaloo::SettingsStore(squirmaloo::SettingsPath())

@@ -10,8 +10,9 @@
 
 namespace squirmaloo {
 
-Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now)
-    : field_(std::move(start)), comforts_(comforts), record_(BeginRecording(field_)) {
+Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
+                 const SteeringKeys& keys)
+    : field_(std::move(start)), comforts_(comforts), keys_(keys), record_(BeginRecording(field_)) {
   for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
   Resize(area);
@@ -64,9 +65,11 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
   // While the box is up nothing reaches the logic, and after it nothing does.
   if (ended() || box_open()) return;
   const Comfort comfort = ComfortOf(key_code, chord, held.typed);
+  // The chosen keys reach the logic as the Left and Right it knows.
+  const std::int16_t steered = watch_ ? key_code : SteeredBy(keys_, key_code);
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
-    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
+    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(steered))) {
       SetHelp(false, now);
     } else if (comfort != Comfort::kNone) {
       Comforted(comfort, now);
@@ -92,8 +95,8 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
     return;
   }
   if (paused()) return;
-  FireKeyUp(field_, key_code, shift);
-  RecordKeyUp(record_, key_code, shift);
+  FireKeyUp(field_, steered, shift);
+  RecordKeyUp(record_, steered, shift);
   HandlerRan(now);
 }
 

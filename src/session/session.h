@@ -25,6 +25,7 @@
 #include "playfield/playfield.h"
 #include "session/key_table.h"
 #include "session/session_platform.h"
+#include "session/steering_keys.h"
 #include "session/watch.h"
 
 namespace squirmaloo {
@@ -72,7 +73,9 @@ class Session {
 
   // A game from `start` (the start-up state, or a test's crafted one) in `area`. Without the
   // help seen it opens with the help up: the game, timers and all, starts when it is put away.
-  Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
+  // `keys` turn the worms: the logic gets their releases as those of Left and Right.
+  Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
+          const SteeringKeys& keys = {});
   // A recorded game watched instead: nothing the player presses reaches its logic, the watch's
   // keys steer the watch, the comforts act as in play, no record is kept and the help, put away,
   // is not kept as seen. At its end the box gives the verdict.
@@ -130,6 +133,7 @@ class Session {
   // resizes under the box included; none while it was never plain.
   const std::optional<SizeAt96Dpi>& kept_size() const { return kept_size_; }
   const Comforts& comforts() const { return comforts_; }
+  const SteeringKeys& keys() const { return keys_; }
   const RecordedGame& record() const { return record_; }
   bool paused() const { return pause_.paused(); }
   bool help() const { return pause_.help(); }
@@ -154,6 +158,7 @@ class Session {
   std::vector<const Timer*> timers_;
   Pause pause_;
   Comforts comforts_;
+  SteeringKeys keys_;
   ShownArea area_;
   std::optional<SizeAt96Dpi> kept_size_;
   RecordedGame record_;

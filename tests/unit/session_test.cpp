@@ -16,6 +16,7 @@
 #include "document/replay_document.h"
 #include "document/state_json.h"
 #include "playfield/layout.h"
+#include "replay/driver.h"
 
 namespace squirmaloo {
 namespace {
@@ -42,8 +43,8 @@ constexpr const char* kDeathAhead = R"({
 // A game on the test's clock, with what it asked of the front end gathered as it went.
 class Played {
  public:
-  explicit Played(Playfield start = StartUp(), Comforts comforts = {})
-      : session(std::move(start), kStartArea, comforts, 0) {
+  explicit Played(Playfield start = StartUp(), Comforts comforts = {}, SteeringKeys keys = {})
+      : session(std::move(start), kStartArea, comforts, 0, keys) {
     Gather();
   }
   // A recorded game watched.
@@ -526,6 +527,36 @@ TEST(Session, TheSizeKeptIsTheLastPlainOneUpToTheEndTheBoxsTimeIncluded) {
 
   Session fullscreen(StartUp(), {1024, 768, 15, 15360, 11520, false}, {}, 0);
   EXPECT_FALSE(fullscreen.kept_size()) << "opened fullscreen and never left it";
+}
+
+// Keys of the player's own (A and D here) turn the worms as the arrows do, taken on release and
+// recorded as the Left and Right the logic knows: the record of a game steered by them is the
+// record of the same game steered by the arrows, and replays to its end. The arrows still steer;
+// under the help the chosen keys put it away as the arrows do.
+TEST(Session, ChosenKeysSteerAsTheArrowsAndAreRecordedAsThem) {
+  const SteeringKeys a_and_d{kKeyA, 68};
+  Played chosen(StartUp(), {}, a_and_d);
+  Played arrows;
+  const struct {
+    std::int16_t chosen, arrow;
+  } turns[] = {{kKeyA, kKeyLeft}, {68, kKeyRight}, {kKeyLeft, kKeyLeft}, {68, kKeyRight}, {kKeyUp, kKeyUp}};
+  for (const auto& turn : turns) {
+    chosen.Key(turn.chosen);
+    arrows.Key(turn.arrow);
+    chosen.RunFor(200);
+    arrows.RunFor(200);
+  }
+  EXPECT_EQ(chosen.Events(), arrows.Events());
+  EXPECT_EQ(chosen.session.field().PartDir, arrows.session.field().PartDir);
+  EXPECT_EQ(chosen.Count("keyup 37 0"), 2u);
+  const std::string document = RecordedDocument(chosen.session.record(), chosen.session.field(), false);
+  const DriverOutcome replayed = RunDriverInProcess(document);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+
+  Played under_the_help(StartUp(), Comforts{kVolumeSteps, false, false}, a_and_d);
+  under_the_help.Key(68);
+  EXPECT_FALSE(under_the_help.session.help()) << "D puts the help away";
+  EXPECT_TRUE(under_the_help.Events().empty()) << "and does nothing more";
 }
 
 TEST(Session, EachSoundOfAHandlerIsHandedOnOnce) {
