@@ -23,6 +23,7 @@
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
+#include "desktop/window/x_errors.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -85,7 +86,8 @@ class GameLoop {
     while (!quit_) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
-      if (quit_) break;
+      // Destroyed by another program: nothing more can be shown, and the game ends as closed.
+      if (quit_ || WindowDestroyed()) break;
       const std::uint64_t now = SDL_GetTicks64();
       recorder_.SaveIfDue(now, session_.record(), session_.field());
       // One handler at a time, and what came in meanwhile before the next.
@@ -301,6 +303,10 @@ int Run(Playfield field, const ReplayDocument* watched, const std::string& recor
   GameLoop loop(std::move(field), watched, opened.window, opened.renderer, opened.scale, std::move(box_shown),
                 recorder, settings);
   loop.Run();
+  if (WindowDestroyed()) {
+    std::fprintf(stderr, "squirmaloo: the window was destroyed by another program\n");
+    return 1;
+  }
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {
     std::fprintf(stderr, "squirmaloo: lost the Wayland compositor at %s\n", OneLine(WaylandSocketPath()).c_str());
