@@ -177,6 +177,7 @@ class GameLoop {
         }
         break;
       case SDL_MOUSEMOTION:
+        ShowPointerIfMoved();
         session_.PointerMove(PointToPixel(event.motion.x), PointToPixel(event.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
@@ -252,8 +253,32 @@ class GameLoop {
     MakeDrawing();
   }
 
+  // Over a fullscreen game the pointer is hidden until it moves. The window filling the screen
+  // under a still pointer moves it within the window, so the move is told by the pointer's place
+  // on the screen.
+  void HidePointerWhenFullscreen() {
+    const bool fullscreen = Fullscreen();
+    if (fullscreen == fullscreen_) return;
+    fullscreen_ = fullscreen;
+    if (fullscreen) {
+      SDL_GetGlobalMouseState(&hidden_at_x_, &hidden_at_y_);
+      SDL_ShowCursor(SDL_DISABLE);
+    } else {
+      SDL_ShowCursor(SDL_ENABLE);
+    }
+  }
+
+  void ShowPointerIfMoved() {
+    if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    if (x != hidden_at_x_ || y != hidden_at_y_) SDL_ShowCursor(SDL_ENABLE);
+  }
+
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
   void Resized() {
+    HidePointerWhenFullscreen();
     FollowOutputScale();
     int width = 0;
     int height = 0;
@@ -286,6 +311,9 @@ class GameLoop {
   BoxShown box_shown_;
   SettingsStore& settings_;
   bool quit_ = false;
+  bool fullscreen_ = false;  // as the pointer was last hidden or shown for
+  int hidden_at_x_ = 0;      // where the pointer was on the screen when it was hidden
+  int hidden_at_y_ = 0;
 };
 
 }  // namespace
