@@ -89,6 +89,11 @@ class GameLoop {
       // Destroyed by another program: nothing more can be shown, and the game ends as closed.
       if (quit_ || WindowDestroyed()) break;
       const std::uint64_t now = SDL_GetTicks64();
+      // Wayland sends no word of a minimised window: the game looks for itself.
+      if (OnWayland()) {
+        session_.SetOutOfSight(WaylandOutOfSight(window_), now);
+        Serve();
+      }
       recorder_.SaveIfDue(now, session_.record(), session_.field());
       // One handler at a time, and what came in meanwhile before the next.
       const bool ran = session_.RunDue(now);
@@ -99,6 +104,7 @@ class GameLoop {
       std::uint64_t until = now + 1000;
       if (const auto next = session_.NextWake()) until = std::min(until, *next);
       if (const auto save = recorder_.NextSave(session_.record())) until = std::min(until, *save);
+      if (WaylandFrameAwaited(window_)) until = std::min(until, now + 100);
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
