@@ -24,6 +24,7 @@
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
 #include "desktop/window/x_errors.h"
+#include "desktop/window/x_fullscreen.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -150,8 +151,11 @@ class GameLoop {
     }
     if (asked.toggle_fullscreen) {
       // Leaving it, SDL gives the window back its former size and place; either way the logic
-      // learns of the new size as of any other.
-      SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      // learns of the new size as of any other. SDL is told first what the window manager has
+      // done by its own means, or the toggle would only catch SDL up.
+      const bool fullscreen = Fullscreen();
+      if (SdlSaysFullscreen() != fullscreen) SDL_SetWindowFullscreen(window_, FullscreenFlags(fullscreen));
+      SDL_SetWindowFullscreen(window_, FullscreenFlags(!fullscreen));
     }
     if (asked.quit) quit_ = true;
     if (asked.draw && !quit_) Draw();
@@ -225,7 +229,10 @@ class GameLoop {
     Serve();
   }
 
-  bool Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  bool SdlSaysFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  // As the window manager holds the window where it says, as SDL has it elsewhere.
+  bool Fullscreen() const { return WindowManagerSaysFullscreen(window_).value_or(SdlSaysFullscreen()); }
+  static Uint32 FullscreenFlags(bool fullscreen) { return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0; }
 
   // Neither fullscreen nor maximised: the size the session keeps for the next start.
   bool Plain() const { return !Fullscreen() && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0; }
