@@ -25,6 +25,7 @@
 #include "desktop/window/window.h"
 #include "desktop/window/x_errors.h"
 #include "desktop/window/x_fullscreen.h"
+#include "desktop/window/x_key_state.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -80,6 +81,8 @@ class GameLoop {
   }
 
   void Run() {
+    // On X11 each key press's own modifiers are read from the X event (x_key_state.h).
+    if (!OnWayland()) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     Serve();
     GiveIcon(window_);
     OpenSound();
@@ -168,10 +171,17 @@ class GameLoop {
       case SDL_QUIT:
         session_.Close();
         break;
+      case SDL_SYSWMEVENT:
+        if (const auto modifiers = ModifiersOfKeyPress(event.syswm.msg)) press_modifiers_ = *modifiers;
+        break;
       case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-          session_.KeyDown(KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod, event.key.keysym.sym));
+          // The modifiers the X server says were held count too: SDL's may have been let go of
+          // by a moment without the focus.
+          session_.KeyDown(KeyCode(event.key.keysym.sym),
+                           ShiftState(event.key.keysym.mod, event.key.keysym.sym) | press_modifiers_);
         }
+        press_modifiers_ = 0;
         break;
       case SDL_TEXTINPUT:
         session_.Typed(FirstCharacter(event.text.text));
@@ -324,6 +334,7 @@ class GameLoop {
   BoxShown box_shown_;
   SettingsStore& settings_;
   bool quit_ = false;
+  std::int16_t press_modifiers_ = 0;  // of the X key press the next key down is made of
   bool fullscreen_ = false;  // as the pointer was last hidden or shown for
   int hidden_at_x_ = 0;      // where the pointer was on the screen when it was hidden
   int hidden_at_y_ = 0;
