@@ -172,8 +172,9 @@ class GameLoop {
         session_.Close();
         break;
       case SDL_SYSWMEVENT:
+        // Every X event comes so: nothing for the session in any.
         if (const auto modifiers = ModifiersOfKeyPress(event.syswm.msg)) press_modifiers_ = *modifiers;
-        break;
+        return;
       case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
           // The modifiers the X server says were held count too: SDL's may have been let go of
