@@ -54,6 +54,13 @@ std::string FileOption(std::string_view argument) {
   return {};
 }
 
+// Translators: keep "left = a" and "right = d" as they are: they are lines of the file.
+constexpr const char* kChoosingKeys = TrLater(
+    "Other keys may turn the worms: lines such as left = a and right = d there.\n");
+
+// Translators: each %s is a key's name, the left turn's first.
+constexpr const char* kKeysInUse = TrLater("The settings name the keys that steer: %s turns left, %s turns right.\n");
+
 CommandLine Mistake(const std::string& what) {
   CommandLine mistake;
   mistake.err = "squirmaloo: " + OneLine(what) + " (see squirmaloo --help)\n";
@@ -63,7 +70,7 @@ CommandLine Mistake(const std::string& what) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const KeysInUse& keys_in_use) {
   CommandLine command;
   bool help = false;
   bool version = false;
@@ -93,7 +100,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   // A game watched is recorded already, and runs nothing of its own to record.
   if (!command.record_path.empty() && !command.watch_path.empty() && !help && !version) return Mistake("--watch and --record cannot be combined");
   if (help) {
-    command.out = std::string(Tr(kUsage)) + Tr(kComforts);
+    command.out = std::string(Tr(kUsage)) + Tr(kComforts) + Tr(kChoosingKeys);
+    const SteeringKeys keys = keys_in_use ? keys_in_use(command.keep_settings) : SteeringKeys{};
+    if (keys.chosen()) command.out += WithKeyNames(Tr(kKeysInUse), keys);
     command.exit_status = 0;
   } else if (version) {
     command.out = "squirmaloo " SQUIRMALOO_VERSION "\nHome page: " SQUIRMALOO_HOMEPAGE

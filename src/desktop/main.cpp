@@ -1,4 +1,5 @@
-// Squirmaloo: steer the worms with the Left and Right arrow keys, or watch a game recorded.
+// Squirmaloo: steer the worms with the Left and Right arrow keys (or keys of the player's own),
+// or watch a game recorded.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -12,7 +13,12 @@
 
 int main(int argc, char** argv) {
   squirmaloo::UseTranslations();
-  const squirmaloo::CommandLine command = squirmaloo::ReadCommandLine(argc, argv);
+  // --help names the keys the settings choose.
+  const auto keys_in_use = [](bool keep_settings) {
+    return keep_settings ? squirmaloo::SettingsStore(squirmaloo::SettingsPath()).settings().keys
+                         : squirmaloo::SteeringKeys{};
+  };
+  const squirmaloo::CommandLine command = squirmaloo::ReadCommandLine(argc, argv, keys_in_use);
   std::fputs(command.out.c_str(), stdout);
   std::fputs(command.err.c_str(), stderr);
   if (command.exit_status) return *command.exit_status;

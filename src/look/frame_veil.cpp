@@ -24,8 +24,9 @@ FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, 
   };
   if (veil == Veil::kPause) {
     made.alpha = kPauseVeilAlpha;
-    const PauseVeilPlaces places = PlacePauseVeil(size(words.paused, kPausedWordSize),
-                                                  size(words.resume, kResumeHintSize), view.width, view.height);
+    const PauseVeilPlaces places = PlacePauseVeil(size(words.paused, kPausedWordSize), size(words.resume, kResumeHintSize),
+                                                  measure.Pixels(kVeilMargin), view.width, view.height);
+    made.shrink = places.shrink;
     made.words.push_back({words.paused, kPausedWordSize, places.word, kVeilInk});
     made.words.push_back({words.resume, kResumeHintSize, places.hint, kVeilInk});
     return made;
@@ -39,7 +40,7 @@ FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, 
   for (const Words& text : texts) {
     sizes.push_back(text.text.empty() ? TextSize{0, measure.EmptyLine(text.points)} : measure.Text(text.text, text.points));
   }
-  const HelpVeilPlaces placed = PlaceHelpVeil(sizes, measure.Pixels(kHelpLineSize), measure.Pixels(kHelpMargin),
+  const HelpVeilPlaces placed = PlaceHelpVeil(sizes, measure.Pixels(kHelpLineSize), measure.Pixels(kVeilMargin),
                                               view.width, view.height);
   made.shrink = placed.shrink;
   for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -1,5 +1,5 @@
 // The veils over the board: the pause veil (the word and how to resume) and the help veil (its
-// title, its lines and how to go on, shrunk to fit a small board). Both dim the playfield and
+// title, its lines and how to go on), each shrunk to fit a small board. Both dim the playfield and
 // write in white. The colours, sizes and places every front end draws them by.
 #pragma once
 
@@ -20,12 +20,12 @@ inline constexpr int kHelpVeilAlpha = 215;
 inline constexpr unsigned kVeilInk = 0xFFFFFF;
 
 // The words' sizes in points at 72 dpi (pixels at 96 dpi in the counters' scale), and the room
-// kept free around the help, in the same units.
+// kept free around a veil's words on a small board, in the same units.
 inline constexpr int kPausedWordSize = 28;
 inline constexpr int kResumeHintSize = 13;
 inline constexpr int kHelpTitleSize = 18;
 inline constexpr int kHelpLineSize = 11;
-inline constexpr int kHelpMargin = 8;
+inline constexpr int kVeilMargin = 8;
 
 // The veils' words in the player's language, as the front end gives them.
 struct VeilWords {
@@ -37,12 +37,14 @@ struct VeilWords {
 };
 
 // The word in the middle of a width x height board, the hint well below it so the word stands
-// alone: the word's place, then the hint's.
+// alone: the word's place, then the hint's. Both shrunk by `shrink`, as the help is, to keep
+// `margin` pixels free around them on a small board.
 struct PauseVeilPlaces {
   LookRect word;
   LookRect hint;
+  double shrink = 1;
 };
-PauseVeilPlaces PlacePauseVeil(TextSize word, TextSize hint, int width, int height);
+PauseVeilPlaces PlacePauseVeil(TextSize word, TextSize hint, int margin, int width, int height);
 
 // The help's texts (the title, its lines, how to go on) placed as one block in the middle: the
 // title and how to go on centred, the lines each starting at the block's left, with `gap` pixels

@@ -10,8 +10,9 @@
 
 namespace squirmaloo {
 
-Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now)
-    : field_(std::move(start)), comforts_(comforts), record_(BeginRecording(field_)) {
+Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
+                 const SteeringKeys& keys)
+    : field_(std::move(start)), comforts_(comforts), keys_(keys), record_(BeginRecording(field_)) {
   for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
   Resize(area);
@@ -64,9 +65,11 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
   // While the box is up nothing reaches the logic, and after it nothing does.
   if (ended() || box_open()) return;
   const Comfort comfort = ComfortOf(key_code, chord, held.typed);
+  // The chosen keys reach the logic as the Left and Right it knows.
+  const std::int16_t steered = watch_ ? key_code : SteeredBy(keys_, key_code);
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
-    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
+    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(steered))) {
       SetHelp(false, now);
     } else if (comfort != Comfort::kNone) {
       Comforted(comfort, now);
@@ -92,8 +95,8 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
     return;
   }
   if (paused()) return;
-  FireKeyUp(field_, key_code, shift);
-  RecordKeyUp(record_, key_code, shift);
+  FireKeyUp(field_, steered, shift);
+  RecordKeyUp(record_, steered, shift);
   HandlerRan(now);
 }
 
@@ -106,10 +109,12 @@ void Session::PointerDown(int x, int y) {
     return;
   }
   if (box_open() && box_layout_) ok_click_.Press(*box_layout_, x, y);
+  PointerAtNow(x, y);
 }
 
-void Session::PointerMove(int x, int /*y*/) {
+void Session::PointerMove(int x, int y) {
   if (dragging_) SeekOnTheBar(x);
+  PointerAtNow(x, y);
 }
 
 void Session::PointerUp(int x, int y) {
@@ -118,6 +123,15 @@ void Session::PointerUp(int x, int y) {
     return;
   }
   if (box_open() && box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+  PointerAtNow(x, y);
+}
+
+// OK is drawn again when the pointer changes its face.
+void Session::PointerAtNow(int x, int y) {
+  pointer_ = PointerAt{x, y};
+  if (box_open() && box_layout_ && OkFaceOf(*box_layout_, pointer_, ok_click_.pressed()) != ok_face_drawn_) {
+    requests_.draw = true;
+  }
 }
 
 void Session::SeekOnTheBar(int x) {
@@ -174,6 +188,10 @@ void Session::WatchMoved() {
 void Session::Resize(const ShownArea& area) {
   area_ = area;
   requests_.draw = true;
+  if (area.plain) {
+    kept_size_ = SizeAt96Dpi{static_cast<int>(std::lround(area.width_twips / 15)),
+                             static_cast<int>(std::lround(area.height_twips / 15))};
+  }
   // Once the game is over its own idea of the window's size is over too: the picture follows.
   // A watched game's is the recorded one's.
   if (watch_ || ended() || box_open()) return;
@@ -252,8 +270,10 @@ Frame Session::Compose(const FrameView& view, const VeilWords& words, const Fram
     progress = WatchProgress{count == 0 ? 1 : static_cast<double>(watch_->events_run()) / count,
                              speed_notice_until_ ? SpeedText(watch_->speed()) : std::string()};
   }
-  Frame frame = ComposeFrame(field(), view, {veil(), sound_mark(), box_text(), words, progress}, measure);
+  Frame frame = ComposeFrame(field(), view,
+                             {veil(), sound_mark(), box_text(), words, progress, pointer_, ok_click_.pressed()}, measure);
   BoxDrawnAt(frame.box ? std::optional<BoxLayout>(frame.box->layout) : std::nullopt);
+  if (frame.box) ok_face_drawn_ = OkFaceOf(frame.box->layout, pointer_, ok_click_.pressed());
   return frame;
 }
 

@@ -25,6 +25,7 @@
 #include "playfield/playfield.h"
 #include "session/key_table.h"
 #include "session/session_platform.h"
+#include "session/steering_keys.h"
 #include "session/watch.h"
 
 namespace squirmaloo {
@@ -45,6 +46,15 @@ struct ShownArea {
   double twips_per_pixel = 15;
   double width_twips = 0;
   double height_twips = 0;
+  bool plain = true;  // neither fullscreen nor maximised
+};
+
+// A client area's size in pixels at 96 dpi, so it keeps its size on the screen whatever the
+// screen's scale.
+struct SizeAt96Dpi {
+  int width = 0;
+  int height = 0;
+  bool operator==(const SizeAt96Dpi&) const = default;
 };
 
 // What the front end is asked to do, gathered since it last asked.
@@ -63,7 +73,9 @@ class Session {
 
   // A game from `start` (the start-up state, or a test's crafted one) in `area`. Without the
   // help seen it opens with the help up: the game, timers and all, starts when it is put away.
-  Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
+  // `keys` turn the worms: the logic gets their releases as those of Left and Right.
+  Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
+          const SteeringKeys& keys = {});
   // A recorded game watched instead: nothing the player presses reaches its logic, the watch's
   // keys steer the watch, the comforts act as in play, no record is kept and the help, put away,
   // is not kept as seen. At its end the box gives the verdict.
@@ -80,8 +92,9 @@ class Session {
   // A key was released: the comforts and the pause keys act, the rest reach the logic unless
   // paused or under a veil.
   void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
-  // The pointer's primary button pressed or released at x, y (device pixels): a press and a
-  // release on OK dismiss the box.
+  // The pointer's primary button pressed or released at x, y (device pixels), or the pointer
+  // moved there: a press and a release on OK dismiss the box, and OK looks as the pointer
+  // leaves it (over it, pressed on it).
   void PointerDown(int x, int y);
   void PointerMove(int x, int y);
   void PointerUp(int x, int y);
@@ -116,7 +129,11 @@ class Session {
   // The watch's speed was changed a moment ago.
   bool speed_notice() const { return speed_notice_until_.has_value(); }
   const ShownArea& area() const { return area_; }
+  // The size to keep for the next start: the last one the area had while plain, up to the end,
+  // resizes under the box included; none while it was never plain.
+  const std::optional<SizeAt96Dpi>& kept_size() const { return kept_size_; }
   const Comforts& comforts() const { return comforts_; }
+  const SteeringKeys& keys() const { return keys_; }
   const RecordedGame& record() const { return record_; }
   bool paused() const { return pause_.paused(); }
   bool help() const { return pause_.help(); }
@@ -133,6 +150,7 @@ class Session {
   void WatchKeyUp(WatchKey key, std::uint64_t now);
   void WatchMoved();
   void SeekOnTheBar(int x);
+  void PointerAtNow(int x, int y);
 
   Playfield field_;
   SessionPlatform platform_;
@@ -140,7 +158,9 @@ class Session {
   std::vector<const Timer*> timers_;
   Pause pause_;
   Comforts comforts_;
+  SteeringKeys keys_;
   ShownArea area_;
+  std::optional<SizeAt96Dpi> kept_size_;
   RecordedGame record_;
   std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
   std::optional<Watch> watch_;
@@ -150,6 +170,8 @@ class Session {
   bool dragging_ = false;    // the pointer pressed on the watch's progress bar
   std::optional<BoxLayout> box_layout_;
   OkClick ok_click_;
+  std::optional<PointerAt> pointer_;  // where the pointer last was over the shown area
+  OkFace ok_face_drawn_ = OkFace::kPlain;
   struct Held {
     std::int16_t shift = 0;  // as the key went down
     char32_t typed = 0;

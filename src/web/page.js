@@ -311,22 +311,17 @@ var Module = (function () {
       if (usedKeys.has(event.keyCode)) event.preventDefault();
       served(game._page_key_up(event.keyCode, shiftOf(event), performance.now()), event);
     });
-    // A press and a release of the primary button on OK dismiss the box.
-    const pointer = (pressed) => (event) => {
+    // A press and a release of the primary button on OK dismiss the box; OK looks as the
+    // pointer moving over it leaves it.
+    const pointer = (what) => (event) => {
       if (event.button !== 0) return;
       const ratio = window.devicePixelRatio || 1;
-      game._page_pointer(pressed ? 1 : 0, Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
+      game._page_pointer(what, Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
       pump();
     };
-    canvas.addEventListener("mousedown", pointer(true));
-    canvas.addEventListener("mouseup", pointer(false));
-    // A drag on a watch's bar seeks as it goes.
-    canvas.addEventListener("mousemove", (event) => {
-      if ((event.buttons & 1) === 0) return;
-      const ratio = window.devicePixelRatio || 1;
-      game._page_pointer_move(Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
-      pump();
-    });
+    canvas.addEventListener("mousedown", pointer(1));
+    canvas.addEventListener("mouseup", pointer(0));
+    canvas.addEventListener("mousemove", pointer(2));
     const resized = () => {
       game._page_resize(...clientSize());
       pump();

@@ -148,19 +148,16 @@ EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, double now) {
   return Serve();
 }
 
-// The pointer's primary button pressed or released at x, y (device pixels).
-EMSCRIPTEN_KEEPALIVE void page_pointer(int pressed, int x, int y) {
-  if (pressed != 0) {
+// The pointer's primary button pressed (1) or released (0) at x, y (device pixels), or the
+// pointer moved there (2).
+EMSCRIPTEN_KEEPALIVE void page_pointer(int what, int x, int y) {
+  if (what == 2) {
+    session->PointerMove(x, y);
+  } else if (what != 0) {
     session->PointerDown(x, y);
   } else {
     session->PointerUp(x, y);
   }
-  Serve();
-}
-
-// The pointer moved to x, y (device pixels): a drag on a watch's bar seeks.
-EMSCRIPTEN_KEEPALIVE void page_pointer_move(int x, int y) {
-  session->PointerMove(x, y);
   Serve();
 }
 

@@ -58,7 +58,7 @@ in_view cmake --build "$build" -j "$jobs" > "$work/build.log" 2>&1 ||
 flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
 flags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
 flags+=" $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
-commands=$(cat "$build/compile_commands.json" "$build"/CMakeFiles/squirmaloo.dir/link.txt)
+commands=$(cat "$build/compile_commands.json" "$build"/src/desktop/CMakeFiles/squirmaloo.dir/link.txt)
 for flag in $flags; do
   case $flag in -g | -O2 | -ffile-prefix-map=* | -Wdate-time) continue ;; esac
   spelled=${flag//-Wl,/} && spelled=${spelled//,/ }

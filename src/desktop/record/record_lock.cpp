@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
+#include <cstdio>
 
 #include "document/one_line.h"
 
@@ -31,7 +31,7 @@ bool LockRecord(FileLock& lock, const std::string& record_path) {
     case Locking::kFailed:
       break;
   }
-  std::cerr << "squirmaloo: cannot record the game to " << OneLine(record_path) << ": " << error << '\n';
+  std::fprintf(stderr, "squirmaloo: cannot record the game to %s: %s\n", OneLine(record_path).c_str(), error.c_str());
   return false;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <SDL_syswm.h>
+
 #include "desktop/window/compose_table.h"
 #include "desktop/window/idle_egl_hint.h"
 #include "desktop/window/title_bar_font.h"
@@ -215,6 +217,11 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
   EndThroughLastWord(opened.window);
   OpenXProbe(opened.window);
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(opened.window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    WatchForDestroyedWindow(info.info.x11.window);
+  }
   if (icon != nullptr) SDL_SetWindowIcon(opened.window, icon);
   opened.renderer = wayland ? OpenWaylandFrame(opened.window)
                                 : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);

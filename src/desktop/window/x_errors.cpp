@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <iostream>
 #include <utility>
 
 #include "desktop/window/display_name.h"
 #include "desktop/window/x_cut.h"
+
+#include <atomic>
 
 namespace squirmaloo {
 
@@ -24,8 +25,17 @@ XErrorHandler previous_handler = nullptr;
 std::function<int()> last_word;
 pthread_t video_thread;
 std::atomic<bool> ending{false};
+// Set and read on whichever thread reads an error from a connection.
+std::atomic<unsigned long> watched_window{0};
+std::atomic<bool> window_destroyed{false};
 
 int LetGoneWindowPass(Display* display, XErrorEvent* error) {
+  const unsigned long watched = watched_window.load();
+  if (watched != 0 && error->resourceid == watched &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    window_destroyed = true;
+    return 0;
+  }
   if (error->error_code == BadWindow) return 0;
   return previous_handler != nullptr ? previous_handler(display, error) : 0;
 }
@@ -46,7 +56,6 @@ int LetGoneWindowPass(Display* display, XErrorEvent* error) {
                    ShownDisplayName(name != nullptr ? name : "").c_str());
     }
   }
-  std::cout.flush();
   std::fflush(nullptr);
   // Not exit(): SDL's threads run on, and nothing of the program's is to be torn down now.
   _exit(status);
@@ -91,5 +100,8 @@ int DuplicateXConnection(SDL_Window* window) {
 XConnectionLastWord::XConnectionLastWord(std::function<int()> word) { last_word = std::move(word); }
 
 XConnectionLastWord::~XConnectionLastWord() { last_word = nullptr; }
+void WatchForDestroyedWindow(unsigned long window) { watched_window = window; }
+
+bool WindowDestroyed() { return window_destroyed.load(); }
 
 }  // namespace squirmaloo

@@ -2,7 +2,8 @@
 // Xlib's default handler turns that into exit status 1, even after a clean close. It happens in a
 // race nobody can order: SDL's wake-up, sent to the game's window from a second connection while
 // the window is destroyed at the end. Such a request had nothing left to act on, so BadWindow is
-// let pass.
+// let pass. A window destroyed by another program is no such race: it is told apart, and the
+// game ends.
 // A connection that breaks (the server died, or the connection was cut) is an I/O error, which
 // Xlib's own handler answers with "X connection to :N broken" and exit(1) at once, before the game
 // could write its record. The game's handler runs the game's last word instead.
@@ -42,5 +43,11 @@ class XConnectionLastWord {
   XConnectionLastWord(const XConnectionLastWord&) = delete;
   XConnectionLastWord& operator=(const XConnectionLastWord&) = delete;
 };
+
+// From now on an error about `window` that says it is gone (BadWindow, BadDrawable: a drawing
+// into it) means it was destroyed from outside, as xdotool windowclose does, rather than closed:
+// nothing is printed, and WindowDestroyed says so, for the game to end in a line of its own.
+void WatchForDestroyedWindow(unsigned long window);
+bool WindowDestroyed();
 
 }  // namespace squirmaloo
