@@ -92,7 +92,7 @@ void DrawFrame(benchmark::State& state, Layout layout) {
   SDL_Event event;
   for (auto _ : state) {
     const Frame frame = ComposeFrame(field, screen.drawing->view(),
-                                     {Veil::kNone, {}, std::nullopt, TranslatedVeilWords(), std::nullopt},
+                                     {Veil::kNone, {}, std::nullopt, TranslatedVeilWords(), std::nullopt, std::nullopt, false},
                                      screen.drawing->measure());
     screen.drawing->Paint(frame);
     while (SDL_PollEvent(&event) != 0) {

@@ -71,3 +71,5 @@ foreach(folder IN LISTS made)
   string(APPEND lines "folder ${folder}\n")
 endforeach()
 file(WRITE "${RECORD}" "${lines}")
+# The uninstall follows only a record no one but its owner can write, whatever the umask.
+file(CHMOD "${RECORD}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -1,6 +1,6 @@
 // libFuzzer target over the settings file's parser: whatever the text, ParseSettings returns
-// nothing or settings within their ranges, and settings read are written as a text that reads
-// back as exactly the same settings.
+// nothing or settings within their ranges (two keys that steer, neither the game's own), and
+// settings read are written as a text that reads back as exactly the same settings.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +27,9 @@ void Check(const Settings& settings) {
       Broken("window size out of range");
     }
   }
+  const auto [left, right] = settings.keys;
+  if (left == right) Broken("one key turns both ways");
+  if (squirmaloo::TakenByTheGame(left) || squirmaloo::TakenByTheGame(right)) Broken("a key of the game's own steers");
   const auto again = squirmaloo::ParseSettings(squirmaloo::SettingsText(settings));
   if (!again || *again != settings) Broken("the written settings read back differently");
 }
@@ -36,7 +39,7 @@ void Check(const Settings& settings) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // From the defaults, and from settings every key differs from, as a file naming some keys.
-  const Settings others{3, true, true, squirmaloo::WindowPoints{640, 480}};
+  const Settings others{3, true, true, squirmaloo::WindowPoints{640, 480}, squirmaloo::SteeringKeys{'A', 'D'}};
   for (const Settings& defaults : {Settings{}, others}) {
     if (const auto settings = squirmaloo::ParseSettings(text, defaults)) Check(*settings);
   }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!pcm) return 0;
   const std::size_t frame = SDL_AUDIO_BITSIZE(device.format) / 8 * static_cast<std::size_t>(device.channels);
   if (pcm->empty()) Broken("an empty sound taken", pcm->size());
-  if (pcm->size() > squirmaloo::kMaxDecodedSoundBytes) Broken("past the decoded bound", pcm->size());
+  if (pcm->size() > squirmaloo::MostDecodedBytes(device)) Broken("past the decoded bound", pcm->size());
   if (pcm->size() % frame != 0) Broken("not whole frames", pcm->size());
   return 0;
 }

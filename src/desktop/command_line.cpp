@@ -1,6 +1,5 @@
 #include "desktop/command_line.h"
 
-#include <ostream>
 #include <string_view>
 
 #include "desktop/system/translation.h"
@@ -44,22 +43,37 @@ constexpr const char* kComforts = TrLater(
     "Settings (volume, mute, the help seen, the window's size) are kept in\n"
     "$XDG_CONFIG_HOME/squirmaloo/settings.ini, or ~/.config/squirmaloo/settings.ini.\n");
 
-CommandLine Mistake(std::ostream& err, const std::string& what) {
-  err << "squirmaloo: " << OneLine(what) << " (see squirmaloo --help)\n";
+// The option naming a FILE that `argument` is (`--record`, `--watch`, as OPTION FILE or
+// OPTION=FILE), or "".
+std::string FileOption(std::string_view argument) {
+  for (const std::string_view option : {"--record", "--watch"}) {
+    if (argument == option || (argument.starts_with(option) && argument.substr(option.size()).starts_with("="))) {
+      return std::string(option);
+    }
+  }
+  return {};
+}
+
+// Translators: keep "left = a" and "right = d" as they are: they are lines of the file.
+constexpr const char* kChoosingKeys = TrLater(
+    "Other keys may turn the worms: lines such as left = a and right = d there.\n");
+
+// Translators: each %s is a key's name, the left turn's first.
+constexpr const char* kKeysInUse = TrLater("The settings name the keys that steer: %s turns left, %s turns right.\n");
+
+CommandLine Mistake(const std::string& what) {
   CommandLine mistake;
+  mistake.err = "squirmaloo: " + OneLine(what) + " (see squirmaloo --help)\n";
   mistake.exit_status = 2;
   return mistake;
 }
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
-                            std::ostream& err) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const KeysInUse& keys_in_use) {
   CommandLine command;
   bool help = false;
   bool version = false;
-  bool recording = false;
-  bool watching = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -68,45 +82,31 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, std::ostream& out
       version = true;
     } else if (argument == "--no-settings") {
       command.keep_settings = false;
-    } else if (argument == "--record" || argument.starts_with("--record=")) {
-      if (recording) return Mistake(err, "--record given twice");
-      std::string_view path;
-      if (argument == "--record") {
-        if (i + 1 >= argc) return Mistake(err, "--record needs a FILE");
-        path = argv[++i];
+    } else if (const auto option = FileOption(argument); !option.empty()) {
+      std::string& path = option == "--record" ? command.record_path : command.watch_path;
+      if (!path.empty()) return Mistake(option + " given twice");
+      if (argument == option) {
+        if (i + 1 < argc) path = argv[++i];
       } else {
-        path = argument.substr(std::string_view("--record=").size());
+        path = argument.substr(option.size() + 1);
       }
-      if (path.empty()) return Mistake(err, "--record needs a FILE");
-      command.record_path = path;
-      recording = true;
-    } else if (argument == "--watch" || argument.starts_with("--watch=")) {
-      if (watching) return Mistake(err, "--watch given twice");
-      std::string_view path;
-      if (argument == "--watch") {
-        if (i + 1 >= argc) return Mistake(err, "--watch needs a FILE");
-        path = argv[++i];
-      } else {
-        path = argument.substr(std::string_view("--watch=").size());
-      }
-      if (path.empty()) return Mistake(err, "--watch needs a FILE");
-      command.watch_path = path;
-      watching = true;
+      if (path.empty()) return Mistake(option + " needs a FILE");
     } else if (argument.starts_with("-")) {
-      return Mistake(err, "unknown option '" + std::string(argument) + "'");
+      return Mistake("unknown option '" + std::string(argument) + "'");
     } else {
-      return Mistake(err, "unexpected argument '" + std::string(argument) + "'");
+      return Mistake("unexpected argument '" + std::string(argument) + "'");
     }
   }
   // A game watched is recorded already, and runs nothing of its own to record.
-  if (recording && watching && !help && !version) return Mistake(err, "--watch and --record cannot be combined");
+  if (!command.record_path.empty() && !command.watch_path.empty() && !help && !version) return Mistake("--watch and --record cannot be combined");
   if (help) {
-    out << Tr(kUsage) << Tr(kComforts);
+    command.out = std::string(Tr(kUsage)) + Tr(kComforts) + Tr(kChoosingKeys);
+    const SteeringKeys keys = keys_in_use ? keys_in_use(command.keep_settings) : SteeringKeys{};
+    if (keys.chosen()) command.out += WithKeyNames(Tr(kKeysInUse), keys);
     command.exit_status = 0;
   } else if (version) {
-    out << "squirmaloo " << SQUIRMALOO_VERSION << '\n'
-        << "Home page: " << SQUIRMALOO_HOMEPAGE << '\n'
-        << "Report bugs: " << SQUIRMALOO_BUG_REPORTS << '\n';
+    command.out = "squirmaloo " SQUIRMALOO_VERSION "\nHome page: " SQUIRMALOO_HOMEPAGE
+                  "\nReport bugs: " SQUIRMALOO_BUG_REPORTS "\n";
     command.exit_status = 0;
   }
   return command;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -17,12 +18,18 @@
 #include "desktop/drawing/veil_words.h"
 #include "desktop/input/keys.h"
 #include "desktop/hang_up.h"
+#include "desktop/record/record_lock.h"
 #include "desktop/record/recorder.h"
 #include "desktop/settings/settings_file.h"
+#include "desktop/signal_deadline.h"
 #include "desktop/sound/sound.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/window.h"
+#include "desktop/window/x_errors.h"
+#include "desktop/window/x_probe.h"
+#include "desktop/window/x_fullscreen.h"
+#include "desktop/window/x_key_state.h"
 #include "document/one_line.h"
 #include "document/recorded_game.h"
 #include "playfield/layout.h"
@@ -40,6 +47,11 @@ void GiveIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
   }
 }
+
+// How long a frame waits for the X server to answer before it is skipped, and how soon a skipped
+// one is tried again: a server that answers at all does so within a millisecond or two.
+constexpr std::chrono::milliseconds kServerPatience{50};
+constexpr std::uint64_t kOwedFrameRetry = 15;  // ms
 
 Comforts ComfortsOf(const Settings& settings) { return {settings.volume, settings.muted, settings.help_seen}; }
 
@@ -68,49 +80,75 @@ class GameLoop {
         renderer_(renderer),
         font_path_(FindSansSerifFont()),
         scale_(scale),
-        session_(MakeSession(std::move(field), watched, Area(), ComfortsOf(settings.settings()))),
+        session_(MakeSession(std::move(field), watched, Area(), ComfortsOf(settings.settings()),
+                             settings.settings().keys)),
+        veil_words_(TranslatedVeilWords(watched ? SteeringKeys{} : settings.settings().keys)),
         recorder_(recorder),
         box_shown_(std::move(box_shown)),
         settings_(settings) {
     MakeDrawing();
-    KeepPlainSize();
   }
 
-  void Run() {
+  // Plays until the game ends or the window closes; false when the record's end could not be
+  // written (said on stderr).
+  bool Run() {
+    // On X11 each key press's own modifiers are read from the X event (x_key_state.h).
+    if (!OnWayland()) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     Serve();
     GiveIcon(window_);
-    OpenSound();
+    // The controllers first: SDL's hints, which starting them changes, are read by the sound's
+    // thread as it starts SDL's audio, and SDL guards neither.
     controllers_.emplace();
+    OpenSound();
     while (!quit_) {
       SDL_Event event;
       while (!quit_ && SDL_PollEvent(&event)) Handle(event);
-      if (quit_) break;
+      // Destroyed by another program: nothing more can be shown, and the game ends as closed.
+      if (quit_ || WindowDestroyed()) break;
       const std::uint64_t now = SDL_GetTicks64();
+      // Wayland sends no word of a minimised window: the game looks for itself.
+      if (OnWayland()) {
+        session_.SetOutOfSight(WaylandOutOfSight(window_), now);
+        Serve();
+      }
       recorder_.SaveIfDue(now, session_.record(), session_.field());
       // One handler at a time, and what came in meanwhile before the next.
       const bool ran = session_.RunDue(now);
       Serve();
       if (ran || quit_) continue;
+      if (frame_owed_) Draw();
       // Sleep until the session or the record next has something to do, or the next input, so
       // a game at rest costs no CPU.
-      std::uint64_t until = now + 1000;
+      std::uint64_t until = now + (frame_owed_ ? kOwedFrameRetry : 1000);
       if (const auto next = session_.NextWake()) until = std::min(until, *next);
       if (const auto save = recorder_.NextSave(session_.record())) until = std::min(until, *save);
+      if (WaylandFrameAwaited(window_)) until = std::min(until, now + 100);
       const int wait = until > now ? static_cast<int>(until - now) : 1;
       if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) Handle(event);
     }
-    recorder_.Finish(session_.record(), session_.field(), session_.ended());
+    return End();
+  }
+
+  // The record's end and the settings' last word, once, however the game ends: after the loop, or
+  // from within it as the display's connection breaks. False when the record's end could not be
+  // written (said on stderr).
+  bool End() {
+    if (recorded_) return *recorded_;
+    recorded_ = recorder_.Close(session_.record(), session_.field(), session_.ended());
     // A window fullscreen or maximised all along leaves the size kept before as it was.
-    if (plain_size_) {
+    if (const auto& size = session_.kept_size()) {
       Settings kept = settings_.settings();
-      kept.window = plain_size_;
+      kept.window = WindowPoints{size->width, size->height};
       settings_.Change(kept);
     }
+    return *recorded_;
   }
 
  private:
-  // Opening the audio device can take a tenth of a second, so it opens once the first frame is
-  // on screen; no sound is due before the first tick. The files load in the background.
+  // The audio device opens on the sound's own thread, and the files load there after it:
+  // starting SDL's audio can take a tenth of a second, and as long again to give up when there
+  // is no sound card, and the event loop waits for neither. It starts once the first frame is
+  // on screen, so as not to compete with it; no sound is due before the first tick.
   void OpenSound() {
     sound_.emplace();
     sound_->SetVolume(session_.comforts().volume, session_.comforts().muted);
@@ -141,8 +179,11 @@ class GameLoop {
     }
     if (asked.toggle_fullscreen) {
       // Leaving it, SDL gives the window back its former size and place; either way the logic
-      // learns of the new size as of any other.
-      SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      // learns of the new size as of any other. SDL is told first what the window manager has
+      // done by its own means, or the toggle would only catch SDL up.
+      const bool fullscreen = Fullscreen();
+      if (SdlSaysFullscreen() != fullscreen) SDL_SetWindowFullscreen(window_, FullscreenFlags(fullscreen));
+      SDL_SetWindowFullscreen(window_, FullscreenFlags(!fullscreen));
     }
     if (asked.quit) quit_ = true;
     if (asked.draw && !quit_) Draw();
@@ -155,10 +196,18 @@ class GameLoop {
       case SDL_QUIT:
         session_.Close();
         break;
+      case SDL_SYSWMEVENT:
+        // Every X event comes so: nothing for the session in any.
+        if (const auto modifiers = ModifiersOfKeyPress(event.syswm.msg)) press_modifiers_ = *modifiers;
+        return;
       case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-          session_.KeyDown(KeyCode(event.key.keysym.sym), ShiftState(event.key.keysym.mod, event.key.keysym.sym));
+          // The modifiers the X server says were held count too: SDL's may have been let go of
+          // by a moment without the focus.
+          session_.KeyDown(KeyCode(event.key.keysym.sym),
+                           ShiftState(event.key.keysym.mod, event.key.keysym.sym) | press_modifiers_);
         }
+        press_modifiers_ = 0;
         break;
       case SDL_TEXTINPUT:
         session_.Typed(FirstCharacter(event.text.text));
@@ -174,6 +223,7 @@ class GameLoop {
         }
         break;
       case SDL_MOUSEMOTION:
+        ShowPointerIfMoved();
         session_.PointerMove(PointToPixel(event.motion.x), PointToPixel(event.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
@@ -215,27 +265,22 @@ class GameLoop {
     Serve();
   }
 
-  bool Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  bool SdlSaysFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  // As the window manager holds the window where it says, as SDL has it elsewhere.
+  bool Fullscreen() const { return WindowManagerSaysFullscreen(window_).value_or(SdlSaysFullscreen()); }
+  static Uint32 FullscreenFlags(bool fullscreen) { return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0; }
 
-  // The size kept for the next start is the last one the window had neither fullscreen nor
-  // maximised, in pixels at 96 dpi, up to the end of the game.
-  void KeepPlainSize() {
-    if (Fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) return;
-    int width = 0;
-    int height = 0;
-    ClientPixels(window_, width, height);
-    plain_size_ = WindowPoints{static_cast<int>(std::lround(width / scale_.Factor())),
-                               static_cast<int>(std::lround(height / scale_.Factor()))};
-  }
+  // Neither fullscreen nor maximised: the size the session keeps for the next start.
+  bool Plain() const { return !Fullscreen() && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0; }
 
   // The frame's drawing, made again when the scale changes.
   void MakeDrawing() { drawing_.emplace(renderer_, font_path_, scale_); }
 
   static Session MakeSession(Playfield field, const ReplayDocument* watched, const ShownArea& area,
-                             const Comforts& comforts) {
+                             const Comforts& comforts, const SteeringKeys& keys) {
     const std::uint64_t now = SDL_GetTicks64();
     if (watched) return Session(Watch(*watched, now), area, comforts, now);
-    return Session(std::move(field), area, comforts, now);
+    return Session(std::move(field), area, comforts, now, keys);
   }
 
   // The client area as the session sees it: its pixels and their twips.
@@ -243,7 +288,7 @@ class GameLoop {
     int width = 0;
     int height = 0;
     ClientPixels(window_, width, height);
-    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height)};
+    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height), Plain()};
   }
 
   // On Wayland the window can go to an output of another scale, and SDL only learns the scale of
@@ -257,8 +302,32 @@ class GameLoop {
     MakeDrawing();
   }
 
+  // Over a fullscreen game the pointer is hidden until it moves. The window filling the screen
+  // under a still pointer moves it within the window, so the move is told by the pointer's place
+  // on the screen.
+  void HidePointerWhenFullscreen() {
+    const bool fullscreen = Fullscreen();
+    if (fullscreen == fullscreen_) return;
+    fullscreen_ = fullscreen;
+    if (fullscreen) {
+      SDL_GetGlobalMouseState(&hidden_at_x_, &hidden_at_y_);
+      SDL_ShowCursor(SDL_DISABLE);
+    } else {
+      SDL_ShowCursor(SDL_ENABLE);
+    }
+  }
+
+  void ShowPointerIfMoved() {
+    if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    if (x != hidden_at_x_ || y != hidden_at_y_) SDL_ShowCursor(SDL_ENABLE);
+  }
+
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
   void Resized() {
+    HidePointerWhenFullscreen();
     FollowOutputScale();
     int width = 0;
     int height = 0;
@@ -269,12 +338,14 @@ class GameLoop {
       SetClientPixels(window_, clamped_width, clamped_height);
     }
     session_.Resize({clamped_width, clamped_height, scale_.twips_per_pixel, scale_.Twips(clamped_width),
-                     scale_.Twips(clamped_height)});
-    if (!session_.ended()) KeepPlainSize();
+                     scale_.Twips(clamped_height), Plain()});
   }
 
   void Draw() {
-    const Frame frame = session_.Compose(drawing_->view(), TranslatedVeilWords(), drawing_->measure());
+    // A frame the X server is not ready for is owed, and drawn once it is (see Run).
+    frame_owed_ = !XServerAnswers(window_, kServerPatience);
+    if (frame_owed_) return;
+    const Frame frame = session_.Compose(drawing_->view(), veil_words_, drawing_->measure());
     drawing_->Paint(frame);
     PresentFrame(window_);
   }
@@ -284,14 +355,22 @@ class GameLoop {
   std::string font_path_;
   PixelScale scale_;  // the one copy: the drawing reads it
   Session session_;
+  VeilWords veil_words_;  // the help naming the keys that steer
   std::optional<Drawing> drawing_;  // made again when the scale changes
-  std::optional<Sound> sound_;  // opened once the first frame is up
-  std::optional<Controllers> controllers_;  // started with the sound
+  std::optional<Controllers> controllers_;  // started once the first frame is up
+  // Opened after the controllers and closed before them (declared after them): its thread
+  // reads SDL's hints, which starting and stopping the controllers change.
+  std::optional<Sound> sound_;
   Recorder& recorder_;
   BoxShown box_shown_;
   SettingsStore& settings_;
-  std::optional<WindowPoints> plain_size_;
   bool quit_ = false;
+  std::optional<bool> recorded_;  // once ended: whether the record's end was written
+  bool frame_owed_ = false;  // skipped while the X server did not answer
+  std::int16_t press_modifiers_ = 0;  // of the X key press the next key down is made of
+  bool fullscreen_ = false;  // as the pointer was last hidden or shown for
+  int hidden_at_x_ = 0;      // where the pointer was on the screen when it was hidden
+  int hidden_at_y_ = 0;
 };
 
 }  // namespace
@@ -300,21 +379,40 @@ namespace {
 
 int Run(Playfield field, const ReplayDocument* watched, const std::string& record_path, BoxShown box_shown,
         SettingsStore settings) {
+  FileLock record_lock;  // held until the game is over and its record written
   Recorder recorder;
-  if (!record_path.empty() && !recorder.Start(record_path, BeginRecording(field), field)) return 1;
+  if (!record_path.empty() &&
+      (!LockRecord(record_lock, record_path) || !recorder.Start(record_path, BeginRecording(field), field))) {
+    return 1;
+  }
+  // A broken X connection ends the game where it stands, the record's end written.
+  GameLoop* playing = nullptr;
+  bool recorded = true;
+  const XConnectionLastWord last_word([&] {
+    if (playing != nullptr) recorded = playing->End();
+    return recorded ? 0 : 1;
+  });
+  SignalDeadline deadline;  // kept until the window is closed, which may wait on the display
   GameWindow opened;
   // The icon comes once the first frame is up (GiveIcon): nothing waits for it.
   if (!OpenGameWindow(opened, nullptr, settings.settings().window)) return 1;
   TreatHangUpAsTerminate();
+  deadline.Watch(DuplicateXConnection(opened.window));
   GameLoop loop(std::move(field), watched, opened.window, opened.renderer, opened.scale, std::move(box_shown),
                 recorder, settings);
-  loop.Run();
+  playing = &loop;
+  recorded = loop.Run();
+  playing = nullptr;
+  if (WindowDestroyed()) {
+    std::fprintf(stderr, "squirmaloo: the window was destroyed by another program\n");
+    return 1;
+  }
   // SDL turns a lost compositor into a quit, as closing the window is: that is no success.
   if (CompositorLost(opened.window)) {
     std::fprintf(stderr, "squirmaloo: lost the Wayland compositor at %s\n", OneLine(WaylandSocketPath()).c_str());
     return 1;
   }
-  return 0;
+  return recorded ? 0 : 1;
 }
 
 }  // namespace

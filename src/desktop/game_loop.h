@@ -12,10 +12,10 @@
 namespace squirmaloo {
 
 // Returns the exit status: 0 when the game ended or the window was closed, 1 when no window
-// could be opened or `record_path` cannot be written. A `record_path` records the game there
-// (--record). `box_shown`, if given, is told the text of each box as it opens (for tests, which
-// cannot read the drawn text back). `settings` are the player's, kept as they change; by
-// default none are kept.
+// could be opened or `record_path` cannot be written, at the start or at the end. A
+// `record_path` records the game there (--record). `box_shown`, if given, is told the text of
+// each box as it opens (for tests, which cannot read the drawn text back). `settings` are the
+// player's, kept as they change; by default none are kept.
 using BoxShown = std::function<void(const std::string& text)>;
 int RunGame(Playfield field, const std::string& record_path = {}, BoxShown box_shown = {},
             SettingsStore settings = SettingsStore());

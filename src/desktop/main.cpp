@@ -1,5 +1,7 @@
-// Squirmaloo: steer the worms with the Left and Right arrow keys, or watch a game recorded.
-#include <iostream>
+// Squirmaloo: steer the worms with the Left and Right arrow keys (or keys of the player's own),
+// or watch a game recorded.
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "desktop/command_line.h"
@@ -11,15 +13,25 @@
 
 int main(int argc, char** argv) {
   squirmaloo::UseTranslations();
-  const squirmaloo::CommandLine command =
-      squirmaloo::ReadCommandLine(argc, argv, std::cout, std::cerr);
+  // --help names the keys the settings choose.
+  const auto keys_in_use = [](bool keep_settings) {
+    return keep_settings ? squirmaloo::SettingsStore(squirmaloo::SettingsPath()).settings().keys
+                         : squirmaloo::SteeringKeys{};
+  };
+  const squirmaloo::CommandLine command = squirmaloo::ReadCommandLine(argc, argv, keys_in_use);
+  std::fputs(command.out.c_str(), stdout);
+  std::fputs(command.err.c_str(), stderr);
   if (command.exit_status) return *command.exit_status;
   squirmaloo::SettingsStore settings = command.keep_settings
                                            ? squirmaloo::SettingsStore(squirmaloo::SettingsPath())
                                            : squirmaloo::SettingsStore();
   if (!command.watch_path.empty()) {
-    const auto watched = squirmaloo::ReadWatchedGame(command.watch_path, std::cerr);
-    if (!watched) return 2;
+    std::string error;
+    const auto watched = squirmaloo::ReadWatchedGame(command.watch_path, error);
+    if (!watched) {
+      std::fputs(error.c_str(), stderr);
+      return 2;
+    }
     return squirmaloo::RunWatch(*watched, {}, std::move(settings));
   }
   return squirmaloo::RunGame(squirmaloo::StartUp(), command.record_path, {}, std::move(settings));

@@ -1,9 +1,8 @@
 // `--watch FILE`: the recorded game to watch, read and checked whole before any window opens. A
-// file that cannot be read, or is no valid replay document, is one line on `err` in the replay
+// file that cannot be read, or is no valid replay document, is one line in `err` in the replay
 // driver's words, and nothing to watch.
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,6 @@
 namespace squirmaloo {
 
 // `path` "-" reads standard input.
-std::optional<ReplayDocument> ReadWatchedGame(const std::string& path, std::ostream& err);
+std::optional<ReplayDocument> ReadWatchedGame(const std::string& path, std::string& err);
 
 }  // namespace squirmaloo

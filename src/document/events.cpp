@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/document_error.h"
+#include "document/one_line.h"
 #include "form_events.h"
 #include "playfield/number_text.h"
 
@@ -31,7 +32,7 @@ std::int16_t Int16(const std::string& word, const char* what, const std::string&
   const auto result = std::from_chars(word.data(), end, value);
   if (word.empty() || result.ec != std::errc() || result.ptr != end || value < INT16_MIN ||
       value > INT16_MAX) {
-    throw DocumentError(std::string(what) + " \"" + word + "\" is not a 16-bit integer", where);
+    throw DocumentError(std::string(what) + " \"" + Excerpt(word) + "\" is not a 16-bit integer", where);
   }
   return static_cast<std::int16_t>(value);
 }
@@ -42,7 +43,7 @@ float Size(const std::string& word, const std::string& where) {
   const bool digits_only = word.find_first_not_of("0123456789+-.eE") == std::string::npos;
   const std::optional<double> value = digits_only ? ReadDecimal(word) : std::nullopt;
   if (!value || !std::isfinite(static_cast<float>(*value))) {
-    throw DocumentError("size \"" + word + "\" is not a finite number", where);
+    throw DocumentError("size \"" + Excerpt(word) + "\" is not a finite number", where);
   }
   return static_cast<float>(*value);
 }
@@ -56,7 +57,7 @@ ReplayEvent ParseEvent(const std::string& text, const std::string& where) {
   ReplayEvent event;
   auto expect = [&](std::size_t low, std::size_t high) {
     if (arguments < low || arguments > high) {
-      throw DocumentError("wrong number of words in event \"" + text + "\"", where);
+      throw DocumentError("wrong number of words in event \"" + Excerpt(text) + "\"", where);
     }
   };
   if (const auto timer = TimerByEventName(name)) {
@@ -74,7 +75,7 @@ ReplayEvent ParseEvent(const std::string& text, const std::string& where) {
     event.width = Size(words[1], where);
     event.height = Size(words[2], where);
   } else {
-    throw DocumentError("unknown event \"" + text + "\"", where);
+    throw DocumentError("unknown event \"" + Excerpt(text) + "\"", where);
   }
   return event;
 }

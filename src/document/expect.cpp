@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/document_error.h"
+#include "document/one_line.h"
 #include "document/state_fields.h"
 #include "document/state_json.h"
 #include "playfield/layout.h"
@@ -42,8 +43,9 @@ void RequireElementKeys(const json& state, const char* name, ShapeKind kind) {
   throw DocumentError(error.problem(), "expect." + error.where());
 }
 
+// A value as the line quotes it: its JSON, cut to an excerpt.
 std::string Text(const ordered_json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+  return Excerpt(value.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 std::optional<std::string> Compare(const ordered_json& mine, const ordered_json& expected,
@@ -78,7 +80,7 @@ Expectation ReadExpect(const json& expect) {
   if (!expect.is_object()) throw DocumentError("expected an object", "expect");
   for (const auto& item : expect.items()) {
     if (item.key() != "state" && item.key() != "ended") {
-      throw DocumentError("unknown key \"" + item.key() + "\"", "expect");
+      throw DocumentError("unknown key \"" + Excerpt(item.key()) + "\"", "expect");
     }
   }
   if (!expect.contains("state")) throw DocumentError("missing key \"state\"", "expect");

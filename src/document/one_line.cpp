@@ -73,4 +73,15 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
+std::string Excerpt(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size() && characters < kExcerptCharacters; ++characters) {
+    // A character is its first byte and the continuation bytes after it.
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  if (end == text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + "...";
+}
+
 }  // namespace squirmaloo

@@ -2,6 +2,7 @@
 // one-line form anywhere: in a terminal, a log viewer or an editor.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,11 @@ namespace squirmaloo {
 // The text as UTF-8 with every C0 and C1 control, DEL and the two Unicode line separators
 // escaped (\x0a, \u0085, \u2028), and every byte that is not part of valid UTF-8 as \xNN.
 std::string OneLine(std::string_view text);
+
+// What a line quotes of a text of any length: its first kExcerptCharacters characters, never a
+// character cut in two, and "..." after them when there was more. A 10 MB bad token made a line
+// of 10 MB.
+inline constexpr std::size_t kExcerptCharacters = 60;
+std::string Excerpt(std::string_view text);
 
 }  // namespace squirmaloo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/document_error.h"
+#include "document/one_line.h"
 #include "document/state_json.h"
 
 namespace squirmaloo {
@@ -41,8 +42,14 @@ std::size_t FirstTooDeep(std::string_view text) {
 
 json ParseJson(std::string_view text) {
   // The parser takes a NUL for the end of the input and would never look at what follows it.
-  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+  // Only the bytes up to one past the longest are judged, as a reader that stops there has them.
+  const std::string_view judged = text.substr(0, kLongestDocument + 1);
+  if (const std::size_t nul = judged.find('\0'); nul != std::string_view::npos) {
     throw DocumentError("a NUL byte", "byte " + std::to_string(nul + 1));
+  }
+  if (text.size() > kLongestDocument) {
+    throw DocumentError("longer than " + std::to_string(kLongestDocument) + " bytes",
+                        "byte " + std::to_string(kLongestDocument + 1));
   }
   // Only what comes before the level too deep is parsed: a fault there is told first, as the
   // parse of the whole would; else it ends short exactly at that byte.
@@ -67,7 +74,7 @@ ReplayDocument ReadReplayDocument(std::string_view text) {
   for (const auto& item : input.items()) {
     if (item.key() != "state" && item.key() != "random" && item.key() != "events" &&
         item.key() != "expect") {
-      throw DocumentError("unknown key \"" + item.key() + "\"", "document");
+      throw DocumentError("unknown key \"" + Excerpt(item.key()) + "\"", "document");
     }
   }
   ReplayDocument document;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/document_error.h"
+#include "document/one_line.h"
 #include "form_events.h"
 #include "playfield/counters.h"
 #include "playfield/number_text.h"
@@ -36,7 +37,7 @@ void CheckKeys(const json& object, const std::vector<std::string_view>& known,
   for (const auto& item : object.items()) {
     bool found = false;
     for (std::string_view key : known) found = found || item.key() == key;
-    if (!found) throw DocumentError("unknown key \"" + item.key() + "\"", where);
+    if (!found) throw DocumentError("unknown key \"" + Excerpt(item.key()) + "\"", where);
   }
 }
 
@@ -44,7 +45,7 @@ Color ReadColor(const json& value, const std::string& where) {
   const std::string text = ReadText(value, where);
   const bool hex = text.size() == 7 && text[0] == '#' &&
                    text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-  if (!hex) throw DocumentError("colour \"" + text + "\" is not #rrggbb", where);
+  if (!hex) throw DocumentError("colour \"" + Excerpt(text) + "\" is not #rrggbb", where);
   return static_cast<Color>(std::strtoul(text.c_str() + 1, nullptr, 16));
 }
 
@@ -89,7 +90,7 @@ void ReadShape(const json& item, const Where& at, bool is_worm, Shape& shape) {
     } else if (key == extra_key) {
       extra = value;
     } else {
-      throw DocumentError("unknown key \"" + key + "\"", at());
+      throw DocumentError("unknown key \"" + Excerpt(key) + "\"", at());
     }
   }
   if (left == nullptr) throw DocumentError("missing key \"Left\"", at());
@@ -129,7 +130,7 @@ std::vector<Shape> ReadShapes(const json& value, const std::string& where, const
 std::string ReadCounter(const json& value, const std::string& where) {
   const std::string text = ReadText(value, where);
   if (!IsCounterText(text)) {
-    throw DocumentError("counter \"" + text + "\" is not decimal text from 0 to 32767", where);
+    throw DocumentError("counter \"" + Excerpt(text) + "\" is not decimal text from 0 to 32767", where);
   }
   return text;
 }

@@ -29,4 +29,8 @@ inline constexpr std::array<const char*, 12> kHelpLines = {
 
 inline constexpr const char* kHelpDismiss = "F1 or ? to play";
 
+// The first line when the player has chosen the keys that steer: each %s is a key's name, the
+// left turn's first.
+inline constexpr const char* kChosenKeysLine = "Release %s or %s to turn every worm's head left or right.";
+
 }  // namespace squirmaloo

@@ -15,30 +15,23 @@ constexpr int kBottomPadding = 14;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 28;
 constexpr int kLabelPadding = 16;
+// The room kept free around a box shrunk to fit, and the least it is shrunk to.
+constexpr int kFitMargin = 8;
+constexpr double kLeastShrink = 0.1;
 
 int Scaled(int pixels, double factor) {
   return std::max(1, static_cast<int>(std::lround(pixels * factor)));
 }
 
-// Half of `n` rounded down, negative numbers included, so a box wider than its client area is
-// cut off evenly, the same way in every front end.
+// Half of `n` rounded down, negative numbers included, so a box wider than its client area even
+// at its least is cut off evenly, the same way in every front end.
 int HalfDown(int n) { return n >= 0 ? n / 2 : -((-n + 1) / 2); }
 
-}  // namespace
-
-std::vector<std::string> BoxLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return lines;
-    start = end + 1;
-  }
+TextSize Shrunk(TextSize size, double shrink) {
+  return {static_cast<int>(std::lround(size.w * shrink)), static_cast<int>(std::lround(size.h * shrink))};
 }
 
-BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector<TextSize>& lines,
-                    TextSize label) {
+BoxLayout LaidOut(int client_w, int client_h, double factor, const std::vector<TextSize>& lines, TextSize label) {
   BoxLayout box;
   box.border = Scaled(1, factor);
   const int button_w = std::max(Scaled(kButtonWidth, factor), label.w + 2 * Scaled(kLabelPadding, factor));
@@ -65,6 +58,52 @@ BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector
   box.label = {box.button.x + HalfDown(button_w - label.w), box.button.y + HalfDown(button_h - label.h),
                label.w, label.h};
   return box;
+}
+
+}  // namespace
+
+std::vector<std::string> BoxLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string::size_type start = 0;
+  for (;;) {
+    const auto end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
+BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector<TextSize>& lines,
+                    TextSize label) {
+  const BoxLayout natural = LaidOut(client_w, client_h, factor, lines, label);
+  const int margin = Scaled(kFitMargin, factor);
+  const double fit = std::min({1.0, double(client_w - 2 * margin) / natural.panel.w,
+                               double(client_h - 2 * margin) / natural.panel.h});
+  if (fit >= 1) return natural;
+  // Every length of the box, the words' included, drawn that much smaller.
+  const double shrink = std::max(fit, kLeastShrink);
+  std::vector<TextSize> shrunk_lines;
+  for (const TextSize& line : lines) shrunk_lines.push_back(Shrunk(line, shrink));
+  BoxLayout box = LaidOut(client_w, client_h, factor * shrink, shrunk_lines, Shrunk(label, shrink));
+  box.shrink = shrink;
+  return box;
+}
+
+OkFace OkFaceOf(const BoxLayout& box, const std::optional<PointerAt>& pointer, bool pressed_on_ok) {
+  if (!pointer || !box.button.Contains(pointer->x, pointer->y)) return OkFace::kPlain;
+  return pressed_on_ok ? OkFace::kPressed : OkFace::kHover;
+}
+
+std::uint32_t OkFaceColour(OkFace face) {
+  switch (face) {
+    case OkFace::kHover:
+      return kBoxButtonHoverFace;
+    case OkFace::kPressed:
+      return kBoxButtonPressedFace;
+    case OkFace::kPlain:
+      break;
+  }
+  return kBoxButtonFace;
 }
 
 }  // namespace squirmaloo

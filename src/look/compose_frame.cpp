@@ -32,7 +32,9 @@ Frame ComposeFrame(const Playfield& field, const FrameView& view, const FrameOve
   frame.veil = ComposeVeil(overlays.veil, overlays.words, view, measure);
   frame.sound = SoundMarkLayout(overlays.sound, view.width, view.factor);
   if (overlays.watch) frame.watch = ComposeWatchBar(*overlays.watch, view, measure);
-  if (overlays.box_text) frame.box = ComposeBox(*overlays.box_text, view, measure);
+  if (overlays.box_text) {
+    frame.box = ComposeBox(*overlays.box_text, view, measure, overlays.pointer, overlays.pressed_on_ok);
+  }
   frame.said = ComposeSaid(frame, overlays.words);
   return frame;
 }

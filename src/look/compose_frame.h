@@ -23,6 +23,8 @@ struct FrameOverlays {
   std::optional<std::string> box_text;  // the game-over box's message, once it is up
   const VeilWords& words;               // in the player's language
   std::optional<WatchProgress> watch;   // while a recorded game is watched
+  std::optional<PointerAt> pointer;     // where the pointer is, for OK's face
+  bool pressed_on_ok = false;           // the pointer's button pressed on OK and held
 };
 
 Frame ComposeFrame(const Playfield& field, const FrameView& view, const FrameOverlays& overlays,

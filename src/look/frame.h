@@ -61,13 +61,14 @@ struct FrameVeil {
   Color colour = 0;
   int alpha = 0;  // of 255
   std::vector<FrameText> words;  // in the order look/veils.h places them
-  // The help shrunk to fit: its words are drawn this much smaller than their points say, into
-  // their places.
+  // Shrunk to fit a small board: the words are drawn this much smaller than their points say,
+  // into their places.
   double shrink = 1;
 };
 
 struct FrameBox {
   BoxLayout layout;
+  Color button_face = kBoxButtonFace;  // OK's, as the pointer leaves it
   std::vector<FrameText> lines;  // one for each of the layout's
   FrameText label;               // the button's
   std::string text;              // the whole message

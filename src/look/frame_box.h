@@ -1,7 +1,8 @@
 // The game-over box of a frame: its message's lines and the button's label measured in the front
-// end's font, laid out by look/box_layout.h.
+// end's font, laid out by look/box_layout.h, OK's face as the pointer leaves it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "look/frame.h"
@@ -10,6 +11,8 @@
 
 namespace squirmaloo {
 
-FrameBox ComposeBox(const std::string& text, const FrameView& view, const FrameMeasure& measure);
+// OK's face as `pointer` and `pressed_on_ok` leave it.
+FrameBox ComposeBox(const std::string& text, const FrameView& view, const FrameMeasure& measure,
+                    const std::optional<PointerAt>& pointer = std::nullopt, bool pressed_on_ok = false);
 
 }  // namespace squirmaloo

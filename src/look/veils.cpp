@@ -5,9 +5,30 @@
 
 namespace squirmaloo {
 
-PauseVeilPlaces PlacePauseVeil(TextSize word, TextSize hint, int width, int height) {
-  return {{(width - word.w) / 2, (height - word.h) / 2, word.w, word.h},
-          {(width - hint.w) / 2, height / 2 + word.h * 2, hint.w, hint.h}};
+namespace {
+
+// The least a veil's words are shrunk to.
+constexpr double kLeastShrink = 0.1;
+
+int Rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
+
+}  // namespace
+
+PauseVeilPlaces PlacePauseVeil(TextSize word, TextSize hint, int margin, int width, int height) {
+  // The word's top is half its height above the middle, the hint's bottom two words' heights and
+  // its own below it: each half of the board holds its share.
+  const double fit = std::min({1.0, double(width - 2 * margin) / std::max({word.w, hint.w, 1}),
+                               (height / 2.0 - margin) / std::max(word.h / 2.0, 1.0),
+                               (height / 2.0 - margin) / std::max(word.h * 2 + hint.h, 1)});
+  PauseVeilPlaces made;
+  made.shrink = std::max(fit, kLeastShrink);
+  const double s = made.shrink;
+  const int word_w = Rounded(word.w * s);
+  const int word_h = Rounded(word.h * s);
+  const int hint_w = Rounded(hint.w * s);
+  made.word = {(width - word_w) / 2, (height - word_h) / 2, word_w, word_h};
+  made.hint = {(width - hint_w) / 2, height / 2 + Rounded(word.h * 2 * s), hint_w, Rounded(hint.h * s)};
+  return made;
 }
 
 HelpVeilPlaces PlaceHelpVeil(const std::vector<TextSize>& texts, int gap, int margin, int width, int height) {
@@ -21,7 +42,7 @@ HelpVeilPlaces PlaceHelpVeil(const std::vector<TextSize>& texts, int gap, int ma
   const double fit = std::min({1.0, double(width - 2 * margin) / std::max(block_w, 1),
                                double(height - 2 * margin) / std::max(block_h, 1)});
   HelpVeilPlaces made;
-  made.shrink = std::max(fit, 0.1);
+  made.shrink = std::max(fit, kLeastShrink);
   const double shrink = made.shrink;
   const double left = (width - block_w * shrink) / 2;
   double y = (height - block_h * shrink) / 2;

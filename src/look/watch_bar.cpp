@@ -29,7 +29,7 @@ FrameWatchBar ComposeWatchBar(const WatchProgress& progress, const FrameView& vi
     const TextSize size = measure.Text(progress.speed, kWatchSpeedPoints);
     const int margin = measure.Pixels(4);
     bar.speed = {progress.speed, kWatchSpeedPoints,
-                 {margin, places.track.y - margin - size.h, size.w, size.h}, kWatchSpeedInk};
+                 {view.width - margin - size.w, places.track.y - margin - size.h, size.w, size.h}, kWatchSpeedInk};
   }
   return bar;
 }

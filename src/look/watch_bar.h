@@ -18,7 +18,8 @@ inline constexpr int kWatchBarReachPoints = 18;
 inline constexpr unsigned kWatchBarTrack = 0x505050;
 inline constexpr unsigned kWatchBarDone = 0xD0402A;
 inline constexpr int kWatchBarAlpha = 200;
-// The speed written above the bar, for a moment after it changes: its size in points, its ink.
+// The speed written above the bar's right end (the counters hold the left), for a moment after it
+// changes: its size in points, its ink.
 inline constexpr int kWatchSpeedPoints = 14;
 inline constexpr unsigned kWatchSpeedInk = 0x282828;
 

@@ -3,11 +3,15 @@
 // exit 1 with the output document and one line on stderr when it ends otherwise than `expect`.
 // With --verify the output document is left out: success is one line on stdout instead.
 // --help (-h) and --version print what they say and exit 0, reading nothing.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "document/replay_document.h"
+#include "document/document_input.h"
 #include "replay/driver.h"
 
 namespace {
@@ -15,14 +19,6 @@ namespace {
 int Fail(const std::string& message) {
   std::cerr << squirmaloo::ErrorLine(message);
   return 2;
-}
-
-// Every byte up to the end: a document is judged whole, never by a prefix.
-bool ReadAll(std::FILE* in, std::string& text) {
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
-  return std::ferror(in) == 0;
 }
 
 constexpr const char* kUsage =
@@ -58,10 +54,10 @@ int main(int argc, char** argv) {
   const std::string source = argc - first == 1 ? argv[first] : "-";
   std::string text;
   if (source == "-") {
-    if (!ReadAll(stdin, text)) return Fail("cannot read standard input at -");
+    if (!squirmaloo::ReadDocumentInput(stdin, text)) return Fail("cannot read standard input at -");
   } else {
     std::FILE* file = std::fopen(source.c_str(), "rb");
-    const bool read = file != nullptr && ReadAll(file, text);
+    const bool read = file != nullptr && squirmaloo::ReadDocumentInput(file, text);
     if (file != nullptr) std::fclose(file);
     if (!read) return Fail("cannot read file at " + source);
   }

@@ -11,8 +11,8 @@
 namespace squirmaloo {
 
 Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
-                 Host host)
-    : host_(host), field_(std::move(start)), comforts_(comforts), record_(BeginRecording(field_)) {
+                 const SteeringKeys& keys, Host host)
+    : host_(host), field_(std::move(start)), comforts_(comforts), keys_(keys), record_(BeginRecording(field_)) {
   for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
   Resize(area);
@@ -25,7 +25,7 @@ Session::Session(Playfield start, const ShownArea& area, const Comforts& comfort
 }
 
 Session::Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now, Host host)
-    : Session(StartUp(), area, comforts, now, host) {
+    : Session(StartUp(), area, comforts, now, {}, host) {
   watch_.emplace(std::move(watch));
   // Under the first start's help the watch waits, as a game does.
   if (paused()) PauseChanged(now);
@@ -78,9 +78,11 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
   // While the box is up nothing reaches the logic, and after it nothing does.
   if (ended() || box_open()) return;
   const Comfort comfort = ComfortOf(key_code, chord, held.typed);
+  // The chosen keys reach the logic as the Left and Right it knows.
+  const std::int16_t steered = watch_ ? key_code : SteeredBy(keys_, key_code);
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
-    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(key_code))) {
+    if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(steered))) {
       Acted(now);
     } else if (comfort != Comfort::kNone) {
       Comforted(comfort, now);
@@ -112,7 +114,7 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
     return;
   }
   if (paused()) return;
-  Steer(key_code, shift, now);
+  Steer(steered, shift, now);
 }
 
 void Session::Steer(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
@@ -130,10 +132,12 @@ void Session::PointerDown(int x, int y) {
     return;
   }
   if (box_open() && box_layout_) ok_click_.Press(*box_layout_, x, y);
+  PointerAtNow(x, y);
 }
 
-void Session::PointerMove(int x, int /*y*/) {
+void Session::PointerMove(int x, int y) {
   if (dragging_) SeekOnTheBar(x);
+  PointerAtNow(x, y);
 }
 
 void Session::PointerUp(int x, int y, std::uint64_t now) {
@@ -143,8 +147,10 @@ void Session::PointerUp(int x, int y, std::uint64_t now) {
   }
   if (box_open()) {
     if (box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+    PointerAtNow(x, y);
     return;
   }
+  PointerAtNow(x, y);
   if (host_ == Host::kPage) ReleasedOverVeil(now);
 }
 
@@ -218,12 +224,20 @@ void Session::TakeComforts(const Comforts& comforts) {
 }
 
 std::unique_ptr<Session> Session::PlayAgain(std::uint64_t now) const {
-  auto fresh = std::make_unique<Session>(StartUp(), area_, comforts_, now, host_);
+  auto fresh = std::make_unique<Session>(StartUp(), area_, comforts_, now, keys_, host_);
   fresh->focused_by_keyboard_ = focused_by_keyboard_;
   for (const auto& [key_code, held] : held_) fresh->played_again_by_.push_back(key_code);
   fresh->Acted(now);
   fresh->requests_.draw = true;
   return fresh;
+}
+
+// OK is drawn again when the pointer changes its face.
+void Session::PointerAtNow(int x, int y) {
+  pointer_ = PointerAt{x, y};
+  if (box_open() && box_layout_ && OkFaceOf(*box_layout_, pointer_, ok_click_.pressed()) != ok_face_drawn_) {
+    requests_.draw = true;
+  }
 }
 
 void Session::SeekOnTheBar(int x) {
@@ -280,6 +294,10 @@ void Session::WatchMoved() {
 void Session::Resize(const ShownArea& area) {
   area_ = area;
   requests_.draw = true;
+  if (area.plain) {
+    kept_size_ = SizeAt96Dpi{static_cast<int>(std::lround(area.width_twips / 15)),
+                             static_cast<int>(std::lround(area.height_twips / 15))};
+  }
   // Once the game is over its own idea of the window's size is over too: the picture follows.
   // A watched game's is the recorded one's.
   if (watch_ || ended() || box_open()) return;
@@ -361,8 +379,10 @@ Frame Session::Compose(const FrameView& view, const VeilWords& words, const Fram
     progress = WatchProgress{count == 0 ? 1 : static_cast<double>(watch_->events_run()) / count,
                              speed_notice_until_ ? SpeedText(watch_->speed()) : std::string()};
   }
-  Frame frame = ComposeFrame(field(), view, {veil(), sound_mark(), box_text(), words, progress}, measure);
+  Frame frame = ComposeFrame(field(), view,
+                             {veil(), sound_mark(), box_text(), words, progress, pointer_, ok_click_.pressed()}, measure);
   BoxDrawnAt(frame.box ? std::optional<BoxLayout>(frame.box->layout) : std::nullopt);
+  if (frame.box) ok_face_drawn_ = OkFaceOf(frame.box->layout, pointer_, ok_click_.pressed());
   return frame;
 }
 

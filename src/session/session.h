@@ -27,6 +27,7 @@
 #include "playfield/playfield.h"
 #include "session/key_table.h"
 #include "session/session_platform.h"
+#include "session/steering_keys.h"
 #include "session/watch.h"
 
 namespace squirmaloo {
@@ -47,6 +48,15 @@ struct ShownArea {
   double twips_per_pixel = 15;
   double width_twips = 0;
   double height_twips = 0;
+  bool plain = true;  // neither fullscreen nor maximised
+};
+
+// A client area's size in pixels at 96 dpi, so it keeps its size on the screen whatever the
+// screen's scale.
+struct SizeAt96Dpi {
+  int width = 0;
+  int height = 0;
+  bool operator==(const SizeAt96Dpi&) const = default;
 };
 
 // Where the session is played: a window of the game's own, or a page, a guest on other sites and
@@ -72,9 +82,10 @@ class Session {
 
   // A game from `start` (the start-up state, or a test's crafted one) in `area`. Without the
   // help seen it opens with the help up: the game, timers and all, starts when it is put away.
-  // On a page it waits for its player as well, its timers not started.
+  // `keys` turn the worms: the logic gets their releases as those of Left and Right. On a page
+  // it waits for its player as well, its timers not started.
   Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
-          Host host = Host::kWindow);
+          const SteeringKeys& keys = {}, Host host = Host::kWindow);
   // A recorded game watched instead: nothing the player presses reaches its logic, the watch's
   // keys steer the watch, the comforts act as in play, no record is kept and the help, put away,
   // is not kept as seen. At its end the box gives the verdict.
@@ -92,9 +103,10 @@ class Session {
   // A key was released: the comforts and the pause keys act, the rest reach the logic unless
   // paused or under a veil.
   void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
-  // The pointer's primary button (or a touch) pressed or released at x, y (device pixels): a
-  // press and a release on OK dismiss the box. On a page a release elsewhere acts on the veil as
-  // a tap does, and after the game plays again.
+  // The pointer's primary button (or a touch) pressed or released at x, y (device pixels), or
+  // the pointer moved there: a press and a release on OK dismiss the box, and OK looks as the
+  // pointer leaves it (over it, pressed on it). On a page a release elsewhere acts on the veil
+  // as a tap does, and after the game plays again.
   void PointerDown(int x, int y);
   void PointerMove(int x, int y);
   void PointerUp(int x, int y, std::uint64_t now);
@@ -149,7 +161,11 @@ class Session {
   // The watch's speed was changed a moment ago.
   bool speed_notice() const { return speed_notice_until_.has_value(); }
   const ShownArea& area() const { return area_; }
+  // The size to keep for the next start: the last one the area had while plain, up to the end,
+  // resizes under the box included; none while it was never plain.
+  const std::optional<SizeAt96Dpi>& kept_size() const { return kept_size_; }
   const Comforts& comforts() const { return comforts_; }
+  const SteeringKeys& keys() const { return keys_; }
   const RecordedGame& record() const { return record_; }
   bool paused() const { return pause_.paused(); }
   bool help() const { return pause_.help(); }
@@ -172,6 +188,7 @@ class Session {
   void WatchKeyUp(WatchKey key, std::uint64_t now);
   void WatchMoved();
   void SeekOnTheBar(int x);
+  void PointerAtNow(int x, int y);
 
   Host host_;
   Playfield field_;
@@ -180,7 +197,9 @@ class Session {
   std::vector<const Timer*> timers_;
   Pause pause_;
   Comforts comforts_;
+  SteeringKeys keys_;
   ShownArea area_;
+  std::optional<SizeAt96Dpi> kept_size_;
   RecordedGame record_;
   std::optional<std::uint64_t> notice_until_;  // when the volume's notice goes
   std::optional<Watch> watch_;
@@ -192,6 +211,8 @@ class Session {
   bool offers_play_again_ = false;
   std::optional<BoxLayout> box_layout_;
   OkClick ok_click_;
+  std::optional<PointerAt> pointer_;  // where the pointer last was over the shown area
+  OkFace ok_face_drawn_ = OkFace::kPlain;
   struct Held {
     std::int16_t shift = 0;  // as the key went down
     char32_t typed = 0;

@@ -25,10 +25,10 @@ void PaintBox(const FrameBox& box, double factor) {
   const BoxLayout& layout = box.layout;
   Fill(layout.panel, kBoxFace);
   Outline(layout.panel, layout.border, kBoxOutline);
-  Fill(layout.button, kBoxButtonFace);
+  Fill(layout.button, box.button_face);
   Outline(layout.button, layout.border, kBoxButtonOutline);
-  for (const FrameText& line : box.lines) Text(line, line.points * factor);
-  Text(box.label, box.label.points * factor);
+  for (const FrameText& line : box.lines) Text(line, line.points * factor * layout.shrink);
+  Text(box.label, box.label.points * factor * layout.shrink);
   page_box_button(layout.button.x, layout.button.y, layout.button.w, layout.button.h);
 }
 

@@ -9,7 +9,7 @@
 var Module = (function () {
   const canvas = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
-  const said = PageSaid(document.getElementById("said"), "Squirmaloo");
+  const said = PageSaid(document.getElementById("spoken"), "Squirmaloo");
   const offline = PageOffline();
   let loading = null;
   // The game's sound files, from its own list in the module (src/sounds/game_sounds.h).
@@ -229,8 +229,8 @@ var Module = (function () {
     },
   };
 
-  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8, STATE_WAITING = 16,
-    STATE_PLAY_AGAIN = 32, STATE_MUTED = 64, STATE_FINISHED_KEPT = 128;
+  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8, STATE_WATCHING = 16,
+    STATE_WAITING = 32, STATE_PLAY_AGAIN = 64, STATE_MUTED = 128, STATE_FINISHED_KEPT = 256;
   let bar = null;
 
   // The game's state on the body (for the style and the tests) and on the bar's buttons.
@@ -239,6 +239,7 @@ var Module = (function () {
     document.body.dataset.state =
       state & STATE_BOX ? "game-over" : state & STATE_ENDED ? "ended" : state & STATE_HELP ? "help" :
       state & STATE_WAITING ? "waiting" : state & STATE_PAUSED ? "paused" : "playing";
+    document.body.dataset.watching = state & STATE_WATCHING ? "yes" : "no";
     bar.show({ paused: (state & STATE_PAUSED) !== 0, over: (state & (STATE_ENDED | STATE_BOX)) !== 0,
       help: (state & STATE_HELP) !== 0, muted: (state & STATE_MUTED) !== 0,
       playAgain: (state & STATE_PLAY_AGAIN) !== 0, finishedKept: (state & STATE_FINISHED_KEPT) !== 0 });
@@ -266,8 +267,12 @@ var Module = (function () {
     return [Math.max(1, canvas.clientWidth), Math.max(1, canvas.clientHeight), window.devicePixelRatio || 1];
   }
 
-  // The record of this game, or (`finished`) of the finished game before it.
+  let watchedText = null;  // the recorded game watched, if one is: what the page then saves
+
+  // The record of this game (or of the game watched), or (`finished`) of the finished game before
+  // it.
   function recordedDocument(finished = false) {
+    if (!finished && watchedText !== null && game._page_state() & STATE_WATCHING) return watchedText;
     return Module.UTF8ToString(game._page_recorded_document(finished ? 1 : 0));
   }
 
@@ -302,7 +307,8 @@ var Module = (function () {
     return [kept.volume, kept.muted ? 1 : 0, kept.helpSeen ? 1 : 0];
   }
 
-  const usedKeys = new Set([19, 32, 37, 38, 39, 40, 112, 191]);  // keys the browser would act on itself
+  // Keys the browser would act on itself: the arrows, Space, Home and End would scroll.
+  const usedKeys = new Set([19, 32, 35, 36, 37, 38, 39, 40, 112, 191]);
   const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
   // The character a key types, as its code point: the help's ? is known by it on any layout.
   const typedBy = (event) => ([...event.key].length === 1 ? event.key.codePointAt(0) : 0);
@@ -350,6 +356,11 @@ var Module = (function () {
       pointer(pressed, x, y) {
         sound.start();
         game._page_pointer(pressed ? 1 : 0, x, y, performance.now());
+        pump();
+      },
+      // OK looks as the pointer moving over it leaves it.
+      pointerMoved(x, y) {
+        game._page_pointer(2, x, y, performance.now());
         pump();
       },
       tap(x, y) {
@@ -403,10 +414,29 @@ var Module = (function () {
       pump();
       return started;
     };
+    // A recorded game (a replay document's text) watched instead of the game; "" when it is,
+    // else the one line that says why the document cannot be watched. Picked by the player
+    // (`atOnce`), it begins at once with the focus on it; else (a link) it waits for the player.
+    const watch = (text, atOnce = true) => {
+      const bytes = Module.lengthBytesUTF8(text) + 1;
+      const memory = Module._malloc(bytes);
+      Module.stringToUTF8(text, memory, bytes);
+      const error = Module.UTF8ToString(game._page_watch(memory, ...clientSize(), performance.now(),
+        ...keptComforts().slice(0, 2), atOnce ? 1 : 0));
+      Module._free(memory);
+      pump();
+      if (!error) {
+        watchedText = text;
+        if (atOnce) canvas.focus({ preventScroll: true });
+      }
+      return error;
+    };
+    const boxText = () => Module.UTF8ToString(game._page_box_text());
     const okButtonPlace = () => (okButton ? { ...okButton } : null);
     const soundsReady = () => sound.buffers.size;
-    window.squirmaloo = { recordedDocument, download, restart, okButton: okButtonPlace, soundsReady,
-      handlerTimes: () => [...handlerTimes], offlineReady: offline.ready };
+    window.squirmaloo = { recordedDocument, download, restart, watch, boxText, okButton: okButtonPlace,
+      soundsReady, handlerTimes: () => [...handlerTimes], offlineReady: offline.ready };
+    document.dispatchEvent(new Event("squirmaloo-ready"));
     pump();
   }
 

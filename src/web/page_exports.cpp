@@ -16,6 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "document/document_error.h"
+#include "document/one_line.h"
+#include "document/replay_document.h"
 #include "document/state_json.h"
 #include "playfield/layout.h"
 #include "session/session.h"
@@ -40,6 +43,8 @@ bool touch_words = false;  // a touch-first device: the veils say tap
 std::string document;
 squirmaloo::FrameSaid said;  // what the page last said
 squirmaloo::Comforts kept;   // as the browser's storage holds them, as far as this page knows
+std::string box_text;
+std::string watch_error;
 
 std::uint64_t Clock(double now) { return now > 0 ? static_cast<std::uint64_t>(now) : 0; }
 
@@ -110,7 +115,7 @@ int Serve(std::uint64_t now) {
 void Start(squirmaloo::Playfield field, int css_width, int css_height, double ratio, double now,
            const squirmaloo::Comforts& comforts) {
   session = std::make_unique<Session>(std::move(field), Area(css_width, css_height, ratio), comforts, Clock(now),
-                                      squirmaloo::Host::kPage);
+                                      squirmaloo::SteeringKeys{}, squirmaloo::Host::kPage);
   finished.reset();
   kept = session->comforts();
   SetGain(session->comforts());
@@ -151,6 +156,31 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
 
 // A key went down (repeats are not passed), with the character it typed (0 for none). Each
 // returns what the page is asked for (page.js's ASKED_ values).
+// A recorded game watched instead of the game, from the replay document `text`, with the
+// volume and mute kept. Returns "" when it is watched, else the one line the replay driver would
+// say of the document (and the game goes on as it was). Picked by the player (`at_once`) it
+// begins at once; from a link it waits for its player as a game does.
+EMSCRIPTEN_KEEPALIVE const char* page_watch(const char* text, int css_width, int css_height, double ratio,
+                                            double now, double volume, int muted, int at_once) {
+  try {
+    squirmaloo::Watch watch(squirmaloo::ReadReplayDocument(text), Clock(now));
+    session = std::make_unique<Session>(std::move(watch), Area(css_width, css_height, ratio),
+                                        StoredComforts(volume, muted, 1), Clock(now), squirmaloo::Host::kPage);
+  } catch (const squirmaloo::DocumentError& error) {
+    watch_error = "squirmaloo: " + squirmaloo::OneLine(error.message());
+    return watch_error.c_str();
+  }
+  finished.reset();
+  kept = session->comforts();
+  SetGain(session->comforts());
+  if (at_once != 0) session->PlayOrPause(Clock(now));
+  Serve(Clock(now));
+  watch_error.clear();
+  return watch_error.c_str();
+}
+
+// A key went down (repeats are not passed), with the character it typed (0 for none). Each
+// returns what the page is asked for (page.js's ASKED_ values).
 EMSCRIPTEN_KEEPALIVE int page_key_down(int key_code, int shift, int typed, double now) {
   session->KeyDown(static_cast<std::int16_t>(key_code), static_cast<std::int16_t>(shift));
   if (typed > 0) session->Typed(static_cast<char32_t>(typed));
@@ -162,9 +192,12 @@ EMSCRIPTEN_KEEPALIVE int page_key_up(int key_code, int shift, double now) {
   return Serve(Clock(now));
 }
 
-// The pointer's primary button pressed or released at x, y (device pixels), or a touch begun.
-EMSCRIPTEN_KEEPALIVE void page_pointer(int pressed, int x, int y, double now) {
-  if (pressed != 0) {
+// The pointer's primary button pressed (1) or released (0) at x, y (device pixels), or a touch
+// begun (1), or the pointer moved there (2).
+EMSCRIPTEN_KEEPALIVE void page_pointer(int what, int x, int y, double now) {
+  if (what == 2) {
+    session->PointerMove(x, y);
+  } else if (what != 0) {
     session->PointerDown(x, y);
   } else {
     session->PointerUp(x, y, Clock(now));
@@ -239,12 +272,18 @@ EMSCRIPTEN_KEEPALIVE void page_set_hidden(int hidden, double now) {
   Serve(Clock(now));
 }
 
-// 1 paused, 2 ended, 4 the game-over box open, 8 the help veil up, 16 waiting for the player,
-// 32 offering a fresh game, 64 muted, 128 a finished game kept.
+// 1 paused, 2 ended, 4 the game-over box open, 8 the help veil up, 16 a recorded game watched,
+// 32 waiting for the player, 64 offering a fresh game, 128 muted, 256 a finished game kept.
 EMSCRIPTEN_KEEPALIVE int page_state() {
   return (session->paused() ? 1 : 0) | (session->ended() ? 2 : 0) | (session->box_open() ? 4 : 0) |
-         (session->help() ? 8 : 0) | (session->waiting() ? 16 : 0) | (session->offers_play_again() ? 32 : 0) |
-         (session->comforts().muted ? 64 : 0) | (finished ? 128 : 0);
+         (session->help() ? 8 : 0) | (session->watch() ? 16 : 0) | (session->waiting() ? 32 : 0) |
+         (session->offers_play_again() ? 64 : 0) | (session->comforts().muted ? 128 : 0) | (finished ? 256 : 0);
+}
+
+// What the box says, while it is up ("" else).
+EMSCRIPTEN_KEEPALIVE const char* page_box_text() {
+  box_text = session->box_text().value_or("");
+  return box_text.c_str();
 }
 
 // The record of this game (0) or of the finished one before it (1), if any.

@@ -3,8 +3,8 @@
 // no focus and scrolls nothing at load. Keys count, and the arrows' and Space's own scrolling is
 // held back, only while the game has the focus (the page's canvas or bar, its window focused); the
 // Tab key is the browser's, to move the focus, and a button's Space and Return are the button's.
-// A pointer's press and release are passed as they are, a touch's release as a tap; the page is
-// out of sight while its tab is hidden or its frame scrolled out of view.
+// A pointer's press, moves and release are passed as they are, a touch's release as a tap; the
+// page is out of sight while its tab is hidden or its frame scrolled out of view.
 "use strict";
 
 function PageGuest(canvas, bar, game) {
@@ -59,6 +59,9 @@ function PageGuest(canvas, bar, game) {
     } else {
       game.pointer(false, ...place(event));
     }
+  });
+  canvas.addEventListener("pointermove", (event) => {
+    if (event.pointerType === "mouse") game.pointerMoved(...place(event));
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 

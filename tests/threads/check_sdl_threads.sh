@@ -8,8 +8,9 @@ cd "$1"
 
 # Where a thread starts, and the files the code it runs lives in.
 declare -A THREAD_CODE=(
-  [src/desktop/sound/sound_bank.cpp]="src/desktop/sound/sound_bank.cpp src/desktop/sound/sound_decode.cpp src/desktop/sound/sound_file.cpp src/desktop/data_folder.cpp"
-  [src/desktop/record/record_writer.cpp]="src/desktop/record/record_writer.cpp src/desktop/record/atomic_file.cpp src/document"
+  [src/desktop/sound/sound_bank.cpp]="src/desktop/sound/sound_bank.cpp src/desktop/sound/sound_device.cpp src/desktop/sound/voice_mix.cpp src/desktop/sound/sound_decode.cpp src/desktop/sound/sound_file.cpp src/desktop/system/data_folder.cpp"
+  [src/desktop/record/record_writer.cpp]="src/desktop/record/record_writer.cpp src/desktop/system/atomic_file.cpp src/document"
+  [src/desktop/signal_deadline.cpp]="src/desktop/signal_deadline.cpp src/desktop/window/x_cut.cpp"
   [tests/window/controller_scene.cpp]="tests/window/controller_scene.cpp"
 )
 # SDL's windows, rendering, textures, displays, events and message boxes, and starting video.

@@ -1,5 +1,5 @@
-// The game-over box's layout: centred on the client area at each scale, cut off evenly when the
-// client area is smaller, and a click on OK only when both press and release are on it.
+// The game-over box's layout: centred on the client area at each scale, shrunk to fit a smaller
+// one, and a click on OK only when both press and release are on it.
 #include <gtest/gtest.h>
 
 #include "look/box_layout.h"
@@ -44,11 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 1.5: every size rounded on its own, the button's height from the padding around its label.
         LayoutCase{"at_144_dpi", 822, 623, 1.5, {450, 22}, {30, 40},
                    {153, 242, 516, 138}, {186, 269, 450, 22}, {345, 315, 132, 44}, {396, 317, 30, 40}, 2},
-        // Larger than the client area: still centred, cut off the same on both sides.
-        LayoutCase{"wider_than_even_client", 100, 100, 1, {300, 15}, {20, 15},
-                   {-122, 4, 344, 91}, {-100, 22, 300, 15}, {6, 53, 88, 28}, {40, 59, 20, 15}, 1},
-        LayoutCase{"wider_than_odd_client", 101, 100, 1, {300, 15}, {20, 15},
-                   {-122, 4, 344, 91}, {-100, 22, 300, 15}, {6, 53, 88, 28}, {40, 59, 20, 15}, 1},
+        // Too large for the client area: shrunk, its words too, to leave 8 pixels around it,
+        // every length rounded on its own at the smaller size.
+        LayoutCase{"shrunk_into_the_least_client", 100, 100, 1, {300, 15}, {20, 15},
+                   {8, 39, 83, 22}, {13, 43, 73, 4}, {39, 51, 21, 7}, {47, 52, 5, 4}, 1},
+        LayoutCase{"shrunk_into_an_odd_client", 101, 100, 1, {300, 15}, {20, 15},
+                   {8, 39, 84, 22}, {13, 43, 74, 4}, {39, 51, 22, 7}, {47, 52, 5, 4}, 1},
         // A label wider than the button's least width widens the button, and a line shorter
         // than the button leaves the panel as wide as the button needs.
         LayoutCase{"wide_label", 500, 400, 1, {60, 15}, {100, 15},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "death/death_sequence.h"
 #include "look/pixel_edge.h"
 #include "support/board.h"
 
@@ -41,7 +42,7 @@ Frame Compose(const Playfield& field, const FrameOverlays& overlays, double tpp 
   return ComposeFrame(field, FrameView::AtTwipsPerPixel(548, 415, tpp), overlays, FakeMeasure());
 }
 
-Frame Compose(const Playfield& field) { return Compose(field, {Veil::kNone, {}, std::nullopt, kWords, std::nullopt}); }
+Frame Compose(const Playfield& field) { return Compose(field, {Veil::kNone, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false}); }
 
 // A board of parts alone, heading West; the heads are those `heads` names.
 Playfield Parts(std::vector<Shape> parts, std::vector<std::int16_t> heads = {0}) {
@@ -146,7 +147,7 @@ TEST(ComposeFrame, PlacesFoodUnderPartsAtTheScale) {
   Shape food = Part(3000, 1500);
   food.figure = Figure::Oval;
   field.Food = {food};
-  const Frame frame = Compose(field, {Veil::kNone, {}, std::nullopt, kWords, std::nullopt}, 7.5);
+  const Frame frame = Compose(field, {Veil::kNone, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false}, 7.5);
   ASSERT_EQ(frame.figures.size(), 2u);
   EXPECT_EQ(frame.figures[0].figure, Figure::Oval);
   EXPECT_EQ(frame.figures[0].place, (LookRect{400, 200, 54, 54}));
@@ -169,7 +170,7 @@ TEST(ComposeFrame, PlacesTheCounters) {
 
 // The help's empty lines draw nothing, yet leave a gap of an empty line's height.
 TEST(ComposeFrame, KeepsTheHelpsGaps) {
-  const Frame frame = Compose(Parts({}), {Veil::kHelp, {}, std::nullopt, kWords, std::nullopt});
+  const Frame frame = Compose(Parts({}), {Veil::kHelp, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
   EXPECT_EQ(frame.veil.alpha, kHelpVeilAlpha);
   std::vector<std::string> words;
   for (const FrameText& word : frame.veil.words) words.push_back(word.text);
@@ -185,7 +186,7 @@ TEST(ComposeFrame, LaysOverTheBoardOnlyWhatIsAskedFor) {
   EXPECT_FALSE(plain.sound);
   EXPECT_FALSE(plain.box);
 
-  const Frame over = Compose(Parts({}), {Veil::kPause, {3, true, false}, "Game over.\nTwo", kWords, std::nullopt});
+  const Frame over = Compose(Parts({}), {Veil::kPause, {3, true, false}, "Game over.\nTwo", kWords, std::nullopt, std::nullopt, false});
   EXPECT_EQ(over.veil.alpha, kPauseVeilAlpha);
   ASSERT_EQ(over.veil.words.size(), 2u);
   EXPECT_EQ(over.veil.words[0].text, "Paused");
@@ -199,6 +200,95 @@ TEST(ComposeFrame, LaysOverTheBoardOnlyWhatIsAskedFor) {
   EXPECT_EQ(over.box->label.place, over.box->layout.label);
 }
 
+// OK's face follows the pointer: over OK, pressed on it, or elsewhere.
+TEST(ComposeFrame, GivesOkTheFaceThePointerLeavesIt) {
+  const auto box = [](std::optional<PointerAt> pointer, bool pressed) {
+    return *Compose(Parts({}), {Veil::kNone, {}, "Over", kWords, std::nullopt, pointer, pressed}).box;
+  };
+  const LookRect ok = box(std::nullopt, false).layout.button;
+  const PointerAt on{ok.x + ok.w - 1, ok.y + ok.h - 1};
+  const PointerAt off{ok.x + ok.w, ok.y};
+  EXPECT_EQ(box(std::nullopt, false).button_face, kBoxButtonFace);
+  EXPECT_EQ(box(off, false).button_face, kBoxButtonFace);
+  EXPECT_EQ(box(on, false).button_face, kBoxButtonHoverFace);
+  EXPECT_EQ(box(on, true).button_face, kBoxButtonPressedFace);
+  EXPECT_EQ(box(off, true).button_face, kBoxButtonFace);
+}
+
+// A client area no larger than the least window, or short and wide: the box and the pause veil
+// are shrunk, every word with them, until they fit with room around them, as the help is; the
+// button's label stays on the button, the lines on the panel.
+struct SmallWindow {
+  const char* name;
+  int width;
+  int height;
+};
+
+void PrintTo(const SmallWindow& c, std::ostream* out) { *out << c.name; }
+
+class ComposeInASmallWindow : public ::testing::TestWithParam<SmallWindow> {};
+
+bool Inside(const LookRect& inner, const LookRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::string Str(const LookRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+}
+
+// Drawn `shrink` times its measured size, to the pixel.
+void ExpectShrunk(const FrameText& text, double shrink) {
+  const TextSize measured = FakeMeasure().Text(text.text, text.points);
+  EXPECT_NEAR(text.place.w, measured.w * shrink, 1) << text.text;
+  EXPECT_NEAR(text.place.h, measured.h * shrink, 1) << text.text;
+}
+
+TEST_P(ComposeInASmallWindow, TheBoxAndThePauseVeilFitWithTheirWordsShrunk) {
+  const SmallWindow& c = GetParam();
+  VeilWords german;
+  german.paused = "Pausiert";
+  german.resume = "P drücken, um weiterzuspielen";
+  german.help_title = "Hilfe";
+  german.help_lines = {"eins"};
+  german.help_dismiss = "weiter";
+  const LookRect client{0, 0, c.width, c.height};
+  const Frame frame = ComposeFrame(Parts({}), FrameView::AtTwipsPerPixel(c.width, c.height, 15),
+                                   {Veil::kPause, {}, kGameOverText, german, std::nullopt, std::nullopt, false}, FakeMeasure());
+  ASSERT_EQ(frame.veil.words.size(), 2u);
+  EXPECT_LT(frame.veil.shrink, 1);
+  for (const FrameText& word : frame.veil.words) {
+    EXPECT_TRUE(Inside(word.place, client)) << word.text << " at " << Str(word.place);
+    ExpectShrunk(word, frame.veil.shrink);
+  }
+  EXPECT_GT(frame.veil.words[1].place.y, frame.veil.words[0].place.y + frame.veil.words[0].place.h)
+      << "the hint stays below the word";
+
+  ASSERT_TRUE(frame.box);
+  const FrameBox& box = *frame.box;
+  EXPECT_LT(box.layout.shrink, 1);
+  EXPECT_TRUE(Inside(box.layout.panel, client)) << Str(box.layout.panel);
+  EXPECT_TRUE(Inside(box.layout.button, box.layout.panel));
+  EXPECT_TRUE(Inside(box.label.place, box.layout.button));
+  ExpectShrunk(box.label, box.layout.shrink);
+  for (const FrameText& line : box.lines) {
+    EXPECT_TRUE(Inside(line.place, box.layout.panel)) << Str(line.place);
+    ExpectShrunk(line, box.layout.shrink);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeastAndShort, ComposeInASmallWindow,
+                         ::testing::Values(SmallWindow{"least_100x100", 100, 100}, SmallWindow{"short_250x150", 250, 150}),
+                         [](const ::testing::TestParamInfo<SmallWindow>& info) { return std::string(info.param.name); });
+
+// Where they fit, nothing is shrunk.
+TEST(ComposeFrame, ShrinksNothingThatFits) {
+  const Frame frame = Compose(Parts({}), {Veil::kPause, {}, kGameOverText, kWords, std::nullopt, std::nullopt, false});
+  EXPECT_EQ(frame.veil.shrink, 1);
+  ASSERT_TRUE(frame.box);
+  EXPECT_EQ(frame.box->layout.shrink, 1);
+  EXPECT_EQ(frame.box->lines[0].place.w, 7 * static_cast<int>(std::string(kGameOverText).size()));
+}
 
 // A page's veils: the line that asks for its player, shrunk to fit a narrow board, and the offer
 // of a fresh game as the pause veil lays its word out.
@@ -208,21 +298,21 @@ TEST(ComposeFrame, ThePagesVeilsAskForThePlayerWithinTheBoardAndOfferAFreshGame)
     const char* line;
   } lines[] = {{Veil::kClickToPlay, "Click to play"}, {Veil::kKeyToPlay, "Press a key"}};
   for (const auto& c : lines) {
-    const Frame wide = Compose(Parts({}), {c.veil, {}, std::nullopt, kWords, std::nullopt});
+    const Frame wide = Compose(Parts({}), {c.veil, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
     ASSERT_EQ(wide.veil.words.size(), 1u);
     EXPECT_EQ(wide.veil.words[0].text, c.line);
     EXPECT_EQ(wide.veil.shrink, 1);
     EXPECT_EQ(wide.veil.alpha, kPauseVeilAlpha);
     // 7 pixels a character at 20 points: wider than a board of 60 less its margins.
     const Frame narrow =
-        ComposeFrame(Parts({}), FrameView::AtTwipsPerPixel(60, 415, 15), {c.veil, {}, std::nullopt, kWords, std::nullopt},
-                     FakeMeasure());
+        ComposeFrame(Parts({}), FrameView::AtTwipsPerPixel(60, 415, 15),
+                     {c.veil, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false}, FakeMeasure());
     const LookRect& place = narrow.veil.words[0].place;
     EXPECT_LT(narrow.veil.shrink, 1);
-    EXPECT_GE(place.x, kHelpMargin);
-    EXPECT_LE(place.x + place.w, 60 - kHelpMargin);
+    EXPECT_GE(place.x, kVeilMargin);
+    EXPECT_LE(place.x + place.w, 60 - kVeilMargin);
   }
-  const Frame again = Compose(Parts({}), {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt});
+  const Frame again = Compose(Parts({}), {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
   ASSERT_EQ(again.veil.words.size(), 2u);
   EXPECT_EQ(again.veil.words[0].text, "Play again");
   EXPECT_EQ(again.veil.words[1].text, "Return");
@@ -237,13 +327,13 @@ TEST(ComposeFrame, SaysTheVeilsWordsOrTheBoxsMessageWithTheCounters) {
   field.Worms.Caption = "3";
   field.Foodnum.Caption = "45";
   EXPECT_EQ(Compose(field).said, FrameSaid{});
-  const Frame help = Compose(field, {Veil::kHelp, {}, std::nullopt, kWords, std::nullopt});
+  const Frame help = Compose(field, {Veil::kHelp, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
   EXPECT_EQ(help.said, (FrameSaid{"Help", "Help\none\nthree\ngo on"}));
-  const Frame paused = Compose(field, {Veil::kPause, {}, std::nullopt, kWords, std::nullopt});
+  const Frame paused = Compose(field, {Veil::kPause, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
   EXPECT_EQ(paused.said, (FrameSaid{"Paused", "Paused\npress P"}));
-  const Frame over = Compose(field, {Veil::kNone, {}, "Game over.\nTwo", kWords, std::nullopt});
+  const Frame over = Compose(field, {Veil::kNone, {}, "Game over.\nTwo", kWords, std::nullopt, std::nullopt, false});
   EXPECT_EQ(over.said, (FrameSaid{"Game over", "Game over.\nTwo\nParts 12, worms 3, food 45."}));
-  const Frame again = Compose(field, {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt});
+  const Frame again = Compose(field, {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
   EXPECT_EQ(again.said, (FrameSaid{"Game over", "Play again\nReturn"}));
 }
 

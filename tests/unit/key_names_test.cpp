@@ -1,14 +1,17 @@
 // The game's words name every key it takes: --help, the manual page and the README each name
-// every key of the key table, and the help veil every key of play and of the comforts.
+// every key of the key table, and the help veil every key of play and of the comforts; keys the
+// player chose to steer with are named by --help and the help veil.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "desktop/command_line.h"
+#include "desktop/drawing/veil_words.h"
 #include "help/help_text.h"
 #include "session/key_table.h"
 
@@ -51,10 +54,7 @@ std::string ManualText() {
 
 std::string HelpOutput() {
   const char* argv[] = {"squirmaloo", "--help"};
-  std::ostringstream out;
-  std::ostringstream err;
-  ReadCommandLine(2, argv, out, err);
-  return out.str();
+  return ReadCommandLine(2, argv).out;
 }
 
 std::string HelpVeilText() {
@@ -79,6 +79,29 @@ TEST(KeyNames, EveryDocumentNamesEveryKeyItShould) {
       EXPECT_TRUE(Names(veil, key.name)) << "the help veil does not name " << key.name;
     }
   }
+}
+
+// Keys of the player's own are shown where the keys are: --help (asking the settings only when
+// they are read) and the help veil's first line.
+TEST(KeyNames, TheKeysChosenAreNamedByHelpAndTheHelpVeil) {
+  const SteeringKeys chosen{'A', 100};
+  for (const bool keep : {true, false}) {
+    const char* with[] = {"squirmaloo", "--help"};
+    const char* without[] = {"squirmaloo", "--no-settings", "--help"};
+    std::optional<bool> asked;
+    const std::string out = ReadCommandLine(keep ? 2 : 3, keep ? with : without, [&](bool keep_settings) {
+                              asked = keep_settings;
+                              return keep_settings ? chosen : SteeringKeys{};
+                            }).out;
+    EXPECT_EQ(asked, keep);
+    EXPECT_EQ(Names(out, "A") && Names(out, "Keypad 4"), keep) << out;
+  }
+  EXPECT_FALSE(Names(HelpOutput(), "Keypad 4"));
+
+  const VeilWords veil = TranslatedVeilWords(chosen);
+  EXPECT_TRUE(Names(veil.help_lines[0], "A") && Names(veil.help_lines[0], "Keypad 4")) << veil.help_lines[0];
+  EXPECT_EQ(veil.help_lines[1], kHelpLines[1]);
+  EXPECT_EQ(TranslatedVeilWords(SteeringKeys{}).help_lines[0], kHelpLines[0]);
 }
 
 TEST(KeyNames, ANameStandsAsAWordOfItsOwn) {

@@ -169,5 +169,56 @@ TEST_F(Recording, TheEndIsOnDiskWhenFinishReturns) {
   EXPECT_EQ(disk.written().size(), 2u);
 }
 
+// The end of the game not on disk is never a silent success: the last write's failure is one
+// line of its own, naming the file and the reason, and Close says so for the exit status.
+TEST_F(Recording, AnEndNotWrittenIsOneLineAndCloseSaysSo) {
+  const std::string end_line = "squirmaloo: cannot record the end of the game to game.json: No space left on device\n";
+  const std::string stretch_line = "squirmaloo: cannot record the game to game.json: No space left on device\n";
+  struct Case {
+    const char* about;
+    int failures;
+    bool saved_in_play;  // a once-a-second save comes first
+    bool closed;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"only the last write fails", 1, false, false, end_line},
+      {"failing since a save in play", 1000, true, false, stretch_line + end_line},
+      {"the save in play fails, the last is written", 1, true, true, stretch_line},
+  };
+  for (const Case& c : cases) {
+    Disk disk;
+    Recorder recorder{disk.Replacer()};
+    RecordedGame played = BeginRecording(field);
+    ASSERT_TRUE(recorder.Start("game.json", played, field));
+    disk.FailNext(c.failures);
+    RecordTimer(played, 0);
+    ::testing::internal::CaptureStderr();
+    if (c.saved_in_play) {
+      recorder.SaveIfDue(1000, played, field);
+      disk.WaitForStarted(2);
+    }
+    RecordTimer(played, 0);
+    EXPECT_EQ(recorder.Close(played, field, false), c.closed) << c.about;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said) << c.about;
+    if (c.closed) {
+      EXPECT_EQ(EventsIn(disk.written().back()), 2u) << c.about;
+    }
+  }
+}
+
+// The game-over box's write is the end as far as it goes; a failure is told by Close, once.
+TEST_F(Recording, AFailedWriteOfTheBoxIsToldOnlyIfTheLastFailsToo) {
+  disk.FailNext(2);
+  RecordTimer(game, 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(recorder.Finish(game, field, true));
+  EXPECT_FALSE(recorder.Close(game, field, true));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "squirmaloo: cannot record the end of the game to game.json: No space left on device\n");
+  EXPECT_TRUE(recorder.Close(game, field, true));  // written at last
+  EXPECT_TRUE(Ended(disk.written().back()));
+}
+
 }  // namespace
 }  // namespace squirmaloo

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "document/replay_document.h"
 #include "document/state_json.h"
 #include "playfield/layout.h"
+#include "replay/driver.h"
 
 namespace squirmaloo {
 namespace {
@@ -44,8 +46,9 @@ constexpr const char* kDeathAhead = R"({
 // A game on the test's clock, with what it asked of the front end gathered as it went.
 class Played {
  public:
-  explicit Played(Playfield start = StartUp(), Comforts comforts = {}, Host host = Host::kWindow)
-      : session(std::move(start), kStartArea, comforts, 0, host) {
+  explicit Played(Playfield start = StartUp(), Comforts comforts = {}, SteeringKeys keys = {},
+                  Host host = Host::kWindow)
+      : session(std::move(start), kStartArea, comforts, 0, keys, host) {
     Gather();
   }
   // A recorded game watched.
@@ -406,6 +409,89 @@ TEST(Session, APressAndAReleaseBothOnOkDismissTheBox) {
   }
 }
 
+// Measures every character 7 pixels wide and a line twice its points high.
+class FakeMeasure : public FrameMeasure {
+ public:
+  TextSize Text(const std::string& text, int points) const override {
+    return {7 * static_cast<int>(text.size()), 2 * points};
+  }
+  int EmptyLine(int points) const override { return 3 * points; }
+  int Pixels(int points) const override { return points; }
+  const FigureRows& Rows(const FigureLook& look) const override {
+    auto found = rows_.find(look);
+    if (found == rows_.end()) found = rows_.emplace(look, OutlineRows(look)).first;
+    return found->second;
+  }
+
+ private:
+  mutable std::map<FigureLook, FigureRows> rows_;
+};
+
+const VeilWords kWords{"Paused", "press P", "Help", {"one"}, "go on"};
+
+// In the least window the box is shrunk to fit, and OK is clicked where it is drawn: beside the
+// shrunk button, where the button of a box at its full size would be, nothing is clicked.
+TEST(Session, InTheLeastWindowOkIsClickedWhereTheShrunkBoxDrawsIt) {
+  const ShownArea least{100, 100, 15, 1500, 1500};
+  const FakeMeasure measure;
+  const struct {
+    const char* what;
+    int dx, dy;  // from the drawn button's middle
+    bool dismisses;
+  } cases[] = {{"on the drawn OK", 0, 0, true}, {"just below it, on the full-size button", 0, 14, false}};
+  for (const auto& c : cases) {
+    Played game(Crafted(kDeathAhead));
+    game.RunToTheBox();
+    game.session.Resize(least);
+    const Frame frame = game.session.Compose(FrameView::AtTwipsPerPixel(100, 100, 15), kWords, measure);
+    ASSERT_TRUE(frame.box);
+    const LookRect& ok = frame.box->layout.button;
+    ASSERT_LT(ok.w, 88) << "the box is shrunk";
+    const int x = ok.x + ok.w / 2 + c.dx;
+    const int y = ok.y + ok.h / 2 + c.dy;
+    game.session.PointerDown(x, y);
+    game.session.PointerUp(x, y, game.now);
+    EXPECT_EQ(!game.session.box_open(), c.dismisses) << c.what;
+  }
+}
+
+// OK looks as the pointer leaves it: plain, lighter with the pointer over it, darker pressed
+// on it while the pointer stays, plain again pressed and moved off. Each change of face asks for
+// a frame; a move that changes nothing does not.
+TEST(Session, OkLooksAsThePointerLeavesItAndEachChangeIsDrawn) {
+  Played game(Crafted(kDeathAhead));
+  game.RunToTheBox();
+  const FakeMeasure measure;
+  const FrameView view = FrameView::AtTwipsPerPixel(548, 415, 15);
+  const auto face = [&] { return game.session.Compose(view, kWords, measure).box->button_face; };
+  const LookRect ok = game.session.Compose(view, kWords, measure).box->layout.button;
+  const int on_x = ok.x + 2;
+  const int on_y = ok.y + ok.h / 2;
+  const struct {
+    const char* what;
+    char action;  // m move, d press, u release
+    int x, y;
+    bool drawn;
+    std::uint32_t face;
+  } steps[] = {
+      {"beside OK", 'm', ok.x - 5, on_y, false, kBoxButtonFace},
+      {"onto OK", 'm', on_x, on_y, true, kBoxButtonHoverFace},
+      {"along OK", 'm', on_x + 5, on_y, false, kBoxButtonHoverFace},
+      {"pressed on OK", 'd', on_x + 5, on_y, true, kBoxButtonPressedFace},
+      {"held, off OK", 'm', ok.x - 5, on_y, true, kBoxButtonFace},
+      {"held, back on OK", 'm', on_x, on_y, true, kBoxButtonPressedFace},
+  };
+  for (const auto& step : steps) {
+    game.session.TakeRequests();
+    if (step.action == 'm') game.session.PointerMove(step.x, step.y);
+    if (step.action == 'd') game.session.PointerDown(step.x, step.y);
+    EXPECT_EQ(game.session.TakeRequests().draw, step.drawn) << step.what;
+    EXPECT_EQ(face(), step.face) << step.what;
+  }
+  game.session.PointerUp(on_x, on_y, game.now);
+  EXPECT_FALSE(game.session.box_open()) << "let go on OK: clicked";
+}
+
 TEST(Session, ClosingEndsTheGameInEveryPhaseWithTheRecordOfWhatRan) {
   const struct {
     const char* what;
@@ -439,6 +525,55 @@ TEST(Session, AResizeIsRecordedOnlyWhenTheLogicsSizeChanges) {
   EXPECT_FLOAT_EQ(game.session.field().Worm[0].Left, StartUp().Worm[0].Left);
 }
 
+// The size kept for the next start is the window's last plain one when the game ends: a resize
+// made under the box counts, one fullscreen or maximised does not, and a screen of twice the dpi
+// keeps the same size at 96 dpi.
+TEST(Session, TheSizeKeptIsTheLastPlainOneUpToTheEndTheBoxsTimeIncluded) {
+  Played game(Crafted(kDeathAhead));
+  EXPECT_EQ(game.session.kept_size(), (SizeAt96Dpi{548, 415}));
+  game.session.Resize({600, 450, 15, 9000, 6750});
+  game.RunToTheBox();
+  game.session.Resize({1400, 1040, 7.5, 10500, 7800});
+  EXPECT_EQ(game.session.kept_size(), (SizeAt96Dpi{700, 520})) << "resized under the box";
+  game.session.Resize({1920, 1080, 7.5, 14400, 8100, false});
+  game.Press(kKeyReturn);
+  EXPECT_TRUE(game.asked.quit);
+  EXPECT_EQ(game.session.kept_size(), (SizeAt96Dpi{700, 520})) << "fullscreen at the end";
+
+  Session fullscreen(StartUp(), {1024, 768, 15, 15360, 11520, false}, {}, 0);
+  EXPECT_FALSE(fullscreen.kept_size()) << "opened fullscreen and never left it";
+}
+
+// Keys of the player's own (A and D here) turn the worms as the arrows do, taken on release and
+// recorded as the Left and Right the logic knows: the record of a game steered by them is the
+// record of the same game steered by the arrows, and replays to its end. The arrows still steer;
+// under the help the chosen keys put it away as the arrows do.
+TEST(Session, ChosenKeysSteerAsTheArrowsAndAreRecordedAsThem) {
+  const SteeringKeys a_and_d{kKeyA, 68};
+  Played chosen(StartUp(), {}, a_and_d);
+  Played arrows;
+  const struct {
+    std::int16_t chosen, arrow;
+  } turns[] = {{kKeyA, kKeyLeft}, {68, kKeyRight}, {kKeyLeft, kKeyLeft}, {68, kKeyRight}, {kKeyUp, kKeyUp}};
+  for (const auto& turn : turns) {
+    chosen.Key(turn.chosen);
+    arrows.Key(turn.arrow);
+    chosen.RunFor(200);
+    arrows.RunFor(200);
+  }
+  EXPECT_EQ(chosen.Events(), arrows.Events());
+  EXPECT_EQ(chosen.session.field().PartDir, arrows.session.field().PartDir);
+  EXPECT_EQ(chosen.Count("keyup 37 0"), 2u);
+  const std::string document = RecordedDocument(chosen.session.record(), chosen.session.field(), false);
+  const DriverOutcome replayed = RunDriverInProcess(document);
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+
+  Played under_the_help(StartUp(), Comforts{kVolumeSteps, false, false}, a_and_d);
+  under_the_help.Key(68);
+  EXPECT_FALSE(under_the_help.session.help()) << "D puts the help away";
+  EXPECT_TRUE(under_the_help.Events().empty()) << "and does nothing more";
+}
+
 TEST(Session, EachSoundOfAHandlerIsHandedOnOnce) {
   // Two heads eat two foods in one tick: eat.wav once.
   Played game(Crafted(R"({
@@ -468,7 +603,7 @@ TEST(Session, CtrlQEndsTheGameInEveryPhaseAsClosingDoes) {
 
 // A page: a guest on other sites and on phones.
 Played OnAPage(Playfield start = StartUp(), Comforts comforts = {}) {
-  return Played(std::move(start), comforts, Host::kPage);
+  return Played(std::move(start), comforts, {}, Host::kPage);
 }
 
 TEST(PageSession, WaitsForItsPlayerAtLoadAndBeginsAsAnyGameAtTheirFirstKey) {

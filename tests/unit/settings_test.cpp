@@ -19,8 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Settings Made(int volume, bool muted, bool help_seen, std::optional<WindowPoints> window) {
+Settings Made(int volume, bool muted, bool help_seen, std::optional<WindowPoints> window,
+              SteeringKeys keys = {}) {
   Settings settings;
+  settings.keys = keys;
   settings.volume = volume;
   settings.muted = muted;
   settings.help_seen = help_seen;
@@ -34,6 +36,11 @@ TEST(SettingsText, WhatIsWrittenIsReadBackExactly) {
       Made(1, true, true, WindowPoints{100, 100}),
       Made(5, false, true, WindowPoints{16384, 415}),
       Made(8, true, false, std::nullopt),
+      Made(3, false, true, std::nullopt, SteeringKeys{'A', 'D'}),
+      Made(3, false, true, std::nullopt, SteeringKeys{kKeyRight, kKeyLeft}),
+      Made(3, false, true, std::nullopt, SteeringKeys{100, 102}),
+      Made(3, false, true, std::nullopt, SteeringKeys{220, 188}),
+      Made(3, false, true, std::nullopt, SteeringKeys{33, '7'}),
   };
   for (const Settings& settings : cases) {
     const auto read = ParseSettings(SettingsText(settings));
@@ -51,6 +58,33 @@ TEST(SettingsText, LinesAsPeopleWriteThem) {
   EXPECT_EQ(*read, Made(4, true, true, WindowPoints{640, 480}));  // the last volume wins
 }
 
+// The keys that steer, by the names a keyboard labels them with, in any case, with or without
+// spaces, as a page names them too; an arrow stays the other turn's unless named.
+TEST(SettingsText, KeysNamedToSteer) {
+  const struct {
+    const char* text;
+    SteeringKeys keys;
+  } cases[] = {
+      {"left = a\nright = d", {'A', 'D'}},
+      {"left = A\nright = D", {'A', 'D'}},
+      {"left = z", {'Z', kKeyRight}},
+      {"right = 6", {kKeyLeft, '6'}},
+      {"left = Keypad 4\nright = keypad6", {100, 102}},
+      {"left = PageUp\nright = page down", {33, 34}},
+      {"left = ArrowRight\nright = Arrow Left", {kKeyRight, kKeyLeft}},
+      {"left = ,\nright = .", {188, kKeyPeriod}},
+      {"left = up\nright = down", {38, 40}},
+  };
+  for (const auto& c : cases) {
+    const auto read = ParseSettings(c.text);
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(read->keys, c.keys) << c.text;
+  }
+  EXPECT_EQ(SettingsText(Settings{}).find("\nleft ="), std::string::npos) << "the arrows are not written";
+  EXPECT_NE(SettingsText(Made(3, false, true, std::nullopt, SteeringKeys{'A', 'D'})).find("left = A\nright = D\n"),
+            std::string::npos);
+}
+
 TEST(SettingsText, EmptyTextGivesTheDefaults) {
   EXPECT_EQ(ParseSettings(""), Settings{});
   EXPECT_EQ(ParseSettings("\n\n   \n"), Settings{});
@@ -64,6 +98,11 @@ TEST(SettingsText, AnythingMalformedMakesTheWholeTextUnusable) {
       "window = 99x480",   "window = 640x16385", "window = 640x480x2", "window = x480",
       "window = 640 x 480", "volume",            "= 3",               "[squirmaloo",
       "\x01\x02\x03",      "volume = 3\nnonsense",
+      // No key of that name, the game's own keys, one key both ways.
+      "left = banana",     "left = ",            "left = ab",         "left = F5",
+      "left = m",          "left = p",           "right = Space",     "right = Return",
+      "left = Escape",     "left = -",           "left = =",          "left = /",
+      "left = Pause",      "left = F1",          "left = right",      "left = a\nright = A",
   };
   for (const char* text : cases) EXPECT_FALSE(ParseSettings(text)) << text;
   EXPECT_FALSE(ParseSettings(std::string("volume = 3\0", 11)));
@@ -188,6 +227,70 @@ TEST_F(SettingsFile, AnUnwritableFolderIsOneLineOnceAndThePlayGoesOn) {
   EXPECT_EQ(store.settings(), changed);
   EXPECT_EQ(said.rfind("squirmaloo: cannot keep the settings in " + path_, 0), 0u) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+// The path comes from the environment: controls in it are escaped, so the line stays one line and
+// nothing reaches the terminal raw.
+TEST_F(SettingsFile, APathWithControlsIsToldEscaped) {
+  const fs::path blocked = folder_ / "a\x1b[31mred\nfolder";
+  std::ofstream(blocked) << "not a folder";
+  const std::string path = (blocked / "squirmaloo" / "settings.ini").string();
+  SettingsStore store(path);
+  Settings changed = store.settings();
+  changed.volume = 2;
+  ::testing::internal::CaptureStderr();
+  store.Change(changed);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "squirmaloo: cannot keep the settings in " + folder_.string() +
+                "/a\\x1b[31mred\\x0afolder/squirmaloo/settings.ini (Not a directory); playing on without\n");
+}
+
+// Two games at once on one file: each change is written over the file as the other left it, so
+// each game's last change stands, whichever setting it was.
+TEST_F(SettingsFile, TwoGamesAtOnceEachKeepTheirOwnLastChange) {
+  Write(SettingsText(Made(8, false, true, std::nullopt)));
+  SettingsStore first(path_);
+  SettingsStore second(path_);
+  struct Step {
+    SettingsStore* game;
+    void (*change)(Settings&);
+    Settings file;  // what the file holds after it
+  };
+  const Step steps[] = {
+      {&first, [](Settings& s) { s.muted = true; }, Made(8, true, true, std::nullopt)},
+      {&second, [](Settings& s) { s.volume = 3; }, Made(3, true, true, std::nullopt)},
+      {&first, [](Settings& s) { s.window = WindowPoints{600, 500}; }, Made(3, true, true, WindowPoints{600, 500})},
+      {&second, [](Settings& s) { s.volume = 7; }, Made(7, true, true, WindowPoints{600, 500})},
+      {&first, [](Settings& s) { s.volume = 5; }, Made(5, true, true, WindowPoints{600, 500})},
+      {&second, [](Settings& s) { s.muted = true; }, Made(5, true, true, WindowPoints{600, 500})},
+      {&second, [](Settings& s) { s.muted = false; }, Made(5, false, true, WindowPoints{600, 500})},
+  };
+  for (const Step& step : steps) {
+    Settings changed = step.game->settings();
+    step.change(changed);
+    step.game->Change(changed);
+    EXPECT_EQ(step.game->settings(), changed);  // each game keeps its own as they are
+    EXPECT_EQ(ParseSettings(Text()), step.file) << Text();
+  }
+}
+
+// What could not be written is written with the next change, with it.
+TEST_F(SettingsFile, AChangeNotWrittenIsWrittenWithTheNext) {
+  Write(SettingsText(Made(8, false, true, std::nullopt)));
+  SettingsStore store(path_);
+  const fs::path folder = fs::path(path_).parent_path();
+  fs::rename(folder, folder_ / "away");
+  std::ofstream(folder) << "not a folder";
+  Settings changed = store.settings();
+  changed.muted = true;
+  ::testing::internal::CaptureStderr();
+  store.Change(changed);
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+  fs::remove(folder);
+  fs::rename(folder_ / "away", folder);
+  changed.volume = 4;
+  store.Change(changed);
+  EXPECT_EQ(ParseSettings(Text()), Made(4, true, true, std::nullopt)) << Text();
 }
 
 TEST(SettingsPath, FromTheEnvironment) {

@@ -95,6 +95,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Playable{"highest_rate", SF_FORMAT_WAV | SF_FORMAT_PCM_16, kHighestSoundRate, 2, 19200, 0.3}),
     [](const ::testing::TestParamInfo<Playable>& info) { return std::string(info.param.name); });
 
+// Every sound within the limits plays, whatever its channels and rate: a second bound, on the
+// conversion's buffer, silenced 8-channel 192 kHz sounds past 5.46 s, stereo 192 kHz past 21.8 s
+// and 8-channel 96 kHz past 10.9 s. The last cases are a sound as long as the longest, but for
+// the block ADPCM rounds it up to, at the highest rate (ADPCM has two channels at most), and 8
+// channels at that rate as long as a file within the file's bound holds them (µ-law).
+TEST(DecodeSound, EverySoundWithinTheLimitsPlays) {
+  const struct {
+    const char* about;
+    int format;
+    int rate;
+    int channels;
+    double seconds;
+    double slack;  // frames at the device's rate: ADPCM ends on a whole block of its own
+  } cases[] = {
+      {"8 channels at 192 kHz, 6 s", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 192000, 8, 6, 2},
+      {"stereo at 192 kHz, 22 s", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 192000, 2, 22, 2},
+      {"8 channels at 96 kHz, 11 s", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 96000, 8, 11, 2},
+      {"47.5 s, stereo at 192 kHz", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, kHighestSoundRate, 2, 47.5, 2048.0 * 44100 / 192000},
+      {"8 channels at 192 kHz, 43 s", SF_FORMAT_WAV | SF_FORMAT_ULAW, kHighestSoundRate, kMostSoundChannels, 43, 2},
+  };
+  for (const auto& c : cases) {
+    const auto frames = static_cast<std::size_t>(c.seconds * c.rate);
+    const std::string bytes = Encoded(c.format, c.rate, c.channels, frames, 0.25);
+    ASSERT_LE(bytes.size(), 64u * 1024 * 1024) << c.about;
+    const auto pcm = DecodeSound(bytes, kDevice);
+    ASSERT_TRUE(pcm.has_value()) << c.about;
+    const std::vector<std::int16_t> samples = AsSamples(*pcm);
+    EXPECT_NEAR(static_cast<double>(samples.size() / 2), static_cast<double>(frames) / c.rate * kDevice.rate, c.slack)
+        << c.about;
+    EXPECT_GT(std::abs(samples[samples.size() / 2 & ~std::size_t{1}]), 1000) << c.about << ": silence in the middle";
+  }
+}
+
 TEST(DecodeSound, NotANumberInAFloatFileIsSilence) {
   std::string bytes = Encoded(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 441, 0.5);
   const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -139,8 +172,8 @@ class RefusedSound : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedSound, IsNothing) { EXPECT_FALSE(DecodeSound(GetParam().bytes, kDevice).has_value()); }
 
-// Past the bound once decoded at 44.1 kHz stereo: 8 kHz mono grows 11 times.
-constexpr std::size_t kFramesPastTheBound = kMaxDecodedSoundBytes / 4 * 8000 / 44100 + 2;
+// Longer than the longest sound, at 8 kHz.
+constexpr std::size_t kFramesPastTheBound = kLongestSoundFrames * 8000 / kLongestSoundRate + 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedSound,
@@ -186,8 +219,15 @@ TEST(DecodeSound, MetadataChunksAreLeftOut) {
   EXPECT_EQ(*got, *expected);
 }
 
+// The longest sound is as long at every rate: one frame past it at the highest rate is refused
+// before a sample is read.
+TEST(DecodeSound, OneFramePastTheLongestAtTheHighestRateIsRefused) {
+  const std::size_t longest = kLongestSoundFrames * kHighestSoundRate / kLongestSoundRate;
+  EXPECT_FALSE(DecodeSound(Header(1, 1, kHighestSoundRate, 8, std::string(longest + 1, '\x10')), kDevice).has_value());
+}
+
 TEST(DecodeSound, OneFrameUnderTheBoundIsTaken) {
-  const std::size_t frames = kMaxDecodedSoundBytes / 4 * 8000 / 44100 - 2;
+  const std::size_t frames = kLongestSoundFrames * 8000 / kLongestSoundRate - 2;
   EXPECT_TRUE(DecodeSound(Encoded(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, frames, 0.1), kDevice).has_value());
 }
 

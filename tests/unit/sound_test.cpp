@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kOutputRate = 44100;  // MIX_DEFAULT_FREQUENCY
+constexpr int kOutputRate = 44100;  // the rate the device is asked for
 
 // A PCM WAV of any header: the bytes of its data chunk are `data_bytes` copies of `fill`.
 void WriteRawWav(const fs::path& path, std::uint32_t rate, std::uint16_t bits, std::uint16_t channels,
@@ -60,7 +60,7 @@ void WriteFullScaleSquareWav(const fs::path& path, int half_period) {
 }
 
 // What one voice's level becomes in the mix.
-constexpr double kGain = static_cast<double>(kVoiceVolume) / MIX_MAX_VOLUME;
+constexpr double kGain = static_cast<double>(kVoiceVolume) / kFullVolume;
 
 class DiskAudio : public testing::DiskAudioFolder {
  protected:
@@ -317,7 +317,7 @@ TEST_F(DiskAudio, AFileChangedAfterFailingIsHeard) {
   EXPECT_NEAR(Peak(Output()), 8000 * kGain, 400 * kGain);
 }
 
-// Headers that make SDL_mixer's own loader overflow its buffer (a rate of 1 Hz, or a size that
+// Headers that make a careless loader overflow its buffer (a rate of 1 Hz, or a size that
 // wraps once converted) or allocate a gigabyte: refused, silently, and the game goes on.
 TEST_F(DiskAudio, WavsWhoseDecodedSizeIsOutOfBoundsAreSilentlyNothing) {
   WriteRawWav(folder_ / "eat.wav", 1, 8, 1, 219131, '\x10');

@@ -57,12 +57,12 @@ TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
   std::vector<int> peaks(kVolumeSteps + 1, 0);
   for (int step = 1; step <= kVolumeSteps; ++step) {
     peaks[step] = PeakAt(step, false);
-    EXPECT_NEAR(peaks[step], kTone * MixVolume(step, false) / double{MIX_MAX_VOLUME}, 2) << step;
+    EXPECT_NEAR(peaks[step], kTone * MixVolume(step, false) / double{kFullVolume}, 2) << step;
     // Even steps of loudness: step n is n eighths of full, to the nearest of the mixer's levels.
-    const double share = kTone * double{kVoiceVolume} * step / kVolumeSteps / MIX_MAX_VOLUME;
-    EXPECT_NEAR(peaks[step], share, kTone * 0.5 / MIX_MAX_VOLUME + 2) << step;
+    const double share = kTone * double{kVoiceVolume} * step / kVolumeSteps / kFullVolume;
+    EXPECT_NEAR(peaks[step], share, kTone * 0.5 / kFullVolume + 2) << step;
   }
-  EXPECT_NEAR(peaks[kVolumeSteps], kTone * double{kVoiceVolume} / MIX_MAX_VOLUME, 2);
+  EXPECT_NEAR(peaks[kVolumeSteps], kTone * double{kVoiceVolume} / kFullVolume, 2);
   for (int step = 2; step <= kVolumeSteps; ++step) {
     ASSERT_GT(peaks[step - 1], 0) << step - 1;
     const double measured = double(peaks[step]) / peaks[step - 1];
@@ -74,11 +74,11 @@ TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
 // Beside each muted play the same play unmuted is heard, so the silence is the mute's.
 TEST_F(Volume, MutedIsSilentAtEveryStepAndSoIsATonePlayingWhenMuted) {
   for (int step : {1, 5, kVolumeSteps}) {
-    EXPECT_NEAR(PeakAt(step, false), kTone * MixVolume(step, false) / double{MIX_MAX_VOLUME}, 2)
+    EXPECT_NEAR(PeakAt(step, false), kTone * MixVolume(step, false) / double{kFullVolume}, 2)
         << step;
     EXPECT_EQ(PeakAt(step, true), 0) << step;
   }
-  EXPECT_NEAR(PeakAt(kVolumeSteps, false, true), kTone * double{kVoiceVolume} / MIX_MAX_VOLUME, 2);
+  EXPECT_NEAR(PeakAt(kVolumeSteps, false, true), kTone * double{kVoiceVolume} / kFullVolume, 2);
   EXPECT_EQ(PeakAt(kVolumeSteps, true, true), 0);
 }
 

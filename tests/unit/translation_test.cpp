@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +66,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Environment{nullptr, "fr_FR.UTF-8", "es_ES.UTF-8", nullptr, "En pause"},
                     Environment{nullptr, nullptr, nullptr, "de_AT.UTF-8", "Pausiert"},
                     Environment{"", nullptr, nullptr, "xx_YY.UTF-8", "Paused"}));
+
+// gettext takes a language's name for a folder under the translations': a name that leads out of
+// it (through "..") is no language, whichever variable gives it: it is passed over as if not set,
+// and a catalogue planted where it leads is never read. A list keeps its real languages. Each
+// case is a test of its own: gettext keeps what it found for a locale until the locale changes.
+class PlantedCatalogueTest : public testing::TestWithParam<Environment> {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "planted" / "LC_MESSAGES");
+    std::filesystem::copy_file(
+        std::filesystem::path(SQUIRMALOO_LOCALE_DIR) / "de" / "LC_MESSAGES" / "squirmaloo.mo",
+        folder_ / "planted" / "LC_MESSAGES" / "squirmaloo.mo");
+    planted_ = std::filesystem::relative(folder_ / "planted", SQUIRMALOO_LOCALE_DIR).string();
+    ASSERT_EQ(planted_.rfind("../", 0), 0u) << planted_;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // "PLANTED" in a value stands for the way from the translations' folder to the planted one.
+  std::string Planted(const char* value) const {
+    std::string text = value;
+    const auto at = text.find("PLANTED");
+    return at == std::string::npos ? text : text.replace(at, 7, planted_);
+  }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("squirmaloo-planted-catalogue-" + std::to_string(getpid()));
+  std::string planted_;
+};
+
+TEST_P(PlantedCatalogueTest, IsNeverRead) {
+  std::string values[4];
+  const char* given[4] = {GetParam().language, GetParam().lc_all, GetParam().lc_messages, GetParam().lang};
+  for (int i = 0; i < 4; ++i) {
+    if (given[i] != nullptr) values[i] = Planted(given[i]);
+  }
+  const auto value = [&](int i) { return given[i] != nullptr ? values[i].c_str() : nullptr; };
+  UseEnvironment({value(0), value(1), value(2), value(3), nullptr});
+  EXPECT_STREQ(Tr(kPausedWord), GetParam().paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, PlantedCatalogueTest,
+    testing::Values(Environment{"PLANTED", nullptr, nullptr, nullptr, "Paused"},
+                    Environment{nullptr, "PLANTED", nullptr, nullptr, "Paused"},
+                    Environment{nullptr, nullptr, "PLANTED", nullptr, "Paused"},
+                    Environment{nullptr, nullptr, nullptr, "PLANTED", "Paused"},
+                    Environment{"PLANTED:fr", nullptr, nullptr, nullptr, "En pause"},
+                    Environment{nullptr, "PLANTED", nullptr, "es_ES.UTF-8", "En pausa"}));
 
 // The code points of UTF-8 text (the catalogues are checked valid by msgfmt).
 std::vector<char32_t> CodePoints(const std::string& text) {

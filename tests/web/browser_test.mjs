@@ -104,7 +104,7 @@ function snapshot(page) {
 const told = (page) => page.evaluate(() => ({
   state: document.body.dataset.state,
   title: document.title,
-  said: document.getElementById("said").textContent,
+  said: document.getElementById("spoken").textContent,
   note: document.getElementById("note").textContent,
 }));
 const events = async (page) => JSON.parse(await page.evaluate(() => window.squirmaloo.recordedDocument())).events;
@@ -398,7 +398,7 @@ try {
   await check("the bar's buttons have names, work by mouse and by Tab, and leave the arrows to the game", async () => {
     const names = await page.evaluate(() => Array.from(document.querySelectorAll("#bar button:not([hidden])"),
       (b) => b.getAttribute("aria-label") ?? b.textContent.trim()));
-    assert(same(names, ["Help", "Pause", "Mute", "Fullscreen", "Download replay"]), `the bar: ${names}`);
+    assert(same(names, ["Help", "Pause", "Mute", "Fullscreen", "Download replay", "Watch a replay"]), `the bar: ${names}`);
     await page.click("#pause");
     await waitState(page, "paused");
     assert(await page.$eval("#pause", (b) => b.getAttribute("aria-label")) === "Play", "the pause button does not say play");
@@ -515,6 +515,52 @@ try {
     const text = await downloaded(downloads, "squirmaloo-last-game.json");
     const run = replayNatively(text, "last.json");
     assert(run.status === 0 && run.output.ended === true, `exit ${run.status}: ${run.stderr}`);
+  });
+
+  await check("a game played and recorded in the page, watched at 64x, ends with its verdict in the box", async () => {
+    await page.evaluate(() => window.squirmaloo.restart({}));
+    await waitState(page, "playing");
+    for (const key of ["ArrowLeft", "ArrowRight", "ArrowLeft"]) {
+      await page.keyboard.press(key);
+      await waitDocument(page, "(d) => d.events.filter((e) => e === 'tick').length > 3");
+    }
+    const played = (await snapshot(page)).doc;
+    const events = played.events.length;
+    const refused = await page.evaluate(() => window.squirmaloo.watch("{not json"));
+    assert(refused.startsWith("squirmaloo: "), `a bad document was taken: ${refused}`);
+    // Picked as a file with the page's own button, as a player does: it begins at once.
+    const file = join(scratch, "played.json");
+    writeFileSync(file, JSON.stringify(played));
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#watch")]);
+    await chooser.accept([file]);
+    await page.waitForFunction(() => document.body.dataset.watching === "yes", { polling: 20 });
+    for (let i = 0; i < 6; i++) await page.keyboard.press("BracketRight");
+    await waitState(page, "game-over", 30000);
+    const verdict = await page.evaluate(() => window.squirmaloo.boxText());
+    assert(verdict === `replays to its recorded end (${events} events)`, `the verdict: ${verdict}`);
+    const shareShown = await page.evaluate(() => !document.getElementById("share").hidden);
+    assert(shareShown, "no Copy link on the verdict's box");
+  });
+
+  await check("a game shared as a link, opened in a fresh page, waits for a click and plays the same game to the same end", async () => {
+    const link = await page.evaluate(() => window.squirmaloo.shareLink());
+    assert(link && link.includes("#watch="), `no link: ${link}`);
+    const fresh = await browser.newPage();
+    await fresh.setViewport(DESKTOP);
+    fresh.on("pageerror", (error) => consoleErrors.push(String(error)));
+    await fresh.goto(link);
+    await fresh.waitForFunction(() => document.body.dataset.watching === "yes", { polling: 20 });
+    assert(await fresh.evaluate(() => document.body.dataset.state) === "waiting", "a link's game does not wait for its player");
+    await fresh.mouse.click(200, 100);
+    await fresh.keyboard.press("End");
+    await waitState(fresh, "game-over", 30000);
+    const there = await fresh.evaluate(() => window.squirmaloo.boxText());
+    const here = await page.evaluate(() => window.squirmaloo.boxText());
+    assert(there === here && there.startsWith("replays to its recorded end"), `there: ${there}; here: ${here}`);
+    await fresh.close();
+    // Back to a game of the page's own.
+    await page.evaluate(() => window.squirmaloo.restart({}));
+    await waitState(page, "playing");
   });
 
   await check("a phone plays by taps: the help says tap, a tap puts it away, taps are releases of Left and Right, and the download replays natively", async () => {

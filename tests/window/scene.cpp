@@ -8,7 +8,6 @@
 // verdict's box as it opens.
 // Its settings are the player's, as the game's own.
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "desktop/game_loop.h"
@@ -28,8 +27,12 @@ void Print(const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--watch") {
-    const auto watched = squirmaloo::ReadWatchedGame(argv[2], std::cerr);
-    if (!watched) return 2;
+    std::string error;
+    const auto watched = squirmaloo::ReadWatchedGame(argv[2], error);
+    if (!watched) {
+      std::fputs(error.c_str(), stderr);
+      return 2;
+    }
     return squirmaloo::RunWatch(*watched, Print, squirmaloo::SettingsStore(squirmaloo::SettingsPath()));
   }
   const auto record_path = squirmaloo::testing::RecordArgument(argc, argv, "scene");

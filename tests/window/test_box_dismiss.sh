@@ -1,7 +1,8 @@
 # The game-over box in the real window takes each kind of input the window has: a key pressed
 # (the keypad's Enter, which SDL names apart from Return), a click (press and release) on OK at
-# the window's pixels, and a game controller's A or Start each end the game with status 0. Real
-# key and pointer events (XTEST), the pointer over the window, with no window manager.
+# the window's pixels (OK lighter with the pointer over it, darker pressed), and a game
+# controller's A or Start each end the game with status 0. Real key and pointer events (XTEST),
+# the pointer over the window, with no window manager.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 box_reference 1
@@ -22,7 +23,13 @@ for way in KP_Enter click; do
   wait_until 30 box_up || fail "$way: no game-over box"
   if [ "$way" = click ]; then
     ok_centre
-    xdotool mousemove "$OK_X" "$OK_Y" mousedown 1 mousemove $(( OK_X + 20 )) $(( OK_Y + 5 )) mouseup 1
+    # OK's face, left of its label: lighter with the pointer over it, darker pressed on it.
+    ok_face() { shot "$WORK/ok.png"; [ "$(pixel "$WORK/ok.png" $(( OK_X - WIN_X - 30 )) $(( OK_Y - WIN_Y )))" = "$1" ]; }
+    xdotool mousemove "$OK_X" "$OK_Y"
+    wait_until 10 ok_face 242,240,232 || fail "OK has no hover face: $(pixel "$WORK/ok.png" $(( OK_X - WIN_X - 30 )) $(( OK_Y - WIN_Y )))"
+    xdotool mousedown 1
+    wait_until 10 ok_face 200,196,180 || fail "OK has no pressed face: $(pixel "$WORK/ok.png" $(( OK_X - WIN_X - 30 )) $(( OK_Y - WIN_Y )))"
+    xdotool mousemove $(( OK_X + 20 )) $(( OK_Y + 5 )) mouseup 1
   else
     xdotool mousemove --window "$WID" 5 5 key "$way"
   fi
@@ -31,7 +38,9 @@ for way in KP_Enter click; do
   [ ! -s "$WORK/game.err" ] || fail "$way: stderr: $(head -n 5 "$WORK/game.err")"
 done
 
-# A controller, as SDL's virtual joystick in the controller scene, started at the death.
+# A controller, as SDL's virtual joystick in the controller scene, started at the death, the
+# pointer away from where OK will be, so the box shows as the reference draws it.
+xdotool mousemove 0 0
 mkfifo "$WORK/pad"
 export PAD_COMMANDS="$WORK/pad"
 SENT=0

@@ -120,6 +120,7 @@ press_title_button() {
 }
 CLOSE_BUTTON="16 251,101,66"
 MAXIMISE_BUTTON="48 35,136,35"
+MINIMISE_BUTTON="80 255,187,0"
 
 # no_gl_driver EGL: the game draws with no GL library or driver loaded, SDL having taken the EGL
 # that draws nothing from the file EGL.

@@ -25,10 +25,11 @@ void PaintBox(SDL_Renderer* renderer, const FrameBox& box, WordTextures& words) 
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   Fill(renderer, layout.panel, kBoxFace);
   Outline(renderer, layout.panel, layout.border, kBoxOutline);
-  Fill(renderer, layout.button, kBoxButtonFace);
+  Fill(renderer, layout.button, box.button_face);
   Outline(renderer, layout.button, layout.border, kBoxButtonOutline);
-  for (const FrameText& line : box.lines) words.Copy(line);
-  words.Copy(box.label);
+  const bool shrunk = layout.shrink < 1;
+  for (const FrameText& line : box.lines) words.Copy(line, shrunk);
+  words.Copy(box.label, shrunk);
 }
 
 }  // namespace squirmaloo

@@ -71,7 +71,7 @@ void Drawing::Paint(const Frame& frame) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (frame.veil.veil != Veil::kNone) {
     FillVeil(renderer_, frame.veil.colour, frame.veil.alpha);
-    for (const FrameText& word : frame.veil.words) words_.Copy(word, frame.veil.veil == Veil::kHelp);
+    for (const FrameText& word : frame.veil.words) words_.Copy(word, frame.veil.shrink < 1);
   }
   if (frame.sound) PaintSoundMark(renderer_, *frame.sound);
   if (frame.watch) {

@@ -1,5 +1,7 @@
 #include "desktop/drawing/font_set.h"
 
+#include "document/one_line.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -20,15 +22,15 @@ FontSet::FontSet(const std::string& font_path, double factor)
     return;
   }
   if (TTF_Init() != 0) {
-    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n", font_path.c_str(),
-                 TTF_GetError());
+    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
+                 OneLine(font_path).c_str(), OneLine(TTF_GetError()).c_str());
     return;
   }
   usable_ = true;
   if (At(kCounterPoints) == nullptr) {
     usable_ = false;
-    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n", font_path.c_str(),
-                 TTF_GetError());
+    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
+                 OneLine(font_path).c_str(), OneLine(TTF_GetError()).c_str());
   }
 }
 

@@ -18,4 +18,12 @@ const VeilWords& TranslatedVeilWords() {
   return words;
 }
 
+VeilWords TranslatedVeilWords(const SteeringKeys& keys) {
+  VeilWords words = TranslatedVeilWords();
+  if (keys.chosen()) {
+    words.help_lines[0] = WithKeyNames(Tr(kChosenKeysLine), keys);
+  }
+  return words;
+}
+
 }  // namespace squirmaloo

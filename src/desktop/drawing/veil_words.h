@@ -6,6 +6,7 @@
 
 #include "desktop/system/translation.h"
 #include "look/veils.h"
+#include "session/steering_keys.h"
 
 namespace squirmaloo {
 
@@ -18,5 +19,7 @@ inline constexpr std::array kVeilWords{kPausedWord, kResumeHint};
 // Every veil's words, the help's included, in the player's language: translated at the first
 // asking, after UseTranslations.
 const VeilWords& TranslatedVeilWords();
+// The same, the help naming the keys that steer when the player has chosen them.
+VeilWords TranslatedVeilWords(const SteeringKeys& keys);
 
 }  // namespace squirmaloo

@@ -21,8 +21,9 @@ class WordTextures {
   WordTextures(const WordTextures&) = delete;
   WordTextures& operator=(const WordTextures&) = delete;
 
-  // Copies the text, drawn, into its place; `smooth` when the place may be smaller (the help shrunk to fit a
-  // small window): sampled nearest, whole columns of a glyph would drop out and letters break apart.
+  // Copies the text, drawn, into its place; `smooth` when the place may be smaller (a veil or the
+  // box shrunk to fit a small window): sampled nearest, whole columns of a glyph would drop out
+  // and letters break apart.
   void Copy(const FrameText& text, bool smooth = false);
 
  private:

@@ -1,6 +1,6 @@
 #include "desktop/record/record_writer.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "document/one_line.h"
@@ -20,10 +20,10 @@ RecordWriter::~RecordWriter() {
   worker_.join();
 }
 
-void RecordWriter::Hand(RecordedGame game, Playfield field, bool ended) {
+void RecordWriter::Hand(RecordedGame game, Playfield field, bool ended, bool quiet) {
   {
     const std::lock_guard lock(mutex_);
-    waiting_ = Copy{std::move(game), std::move(field), ended};
+    waiting_ = Copy{std::move(game), std::move(field), ended, quiet};
   }
   wake_.notify_one();
 }
@@ -33,8 +33,9 @@ void RecordWriter::WaitUntilIdle() {
   idle_.wait(lock, [this] { return !waiting_ && !writing_; });
 }
 
-bool RecordWriter::TakeFailure() {
+bool RecordWriter::TakeFailure(std::string* error) {
   const std::lock_guard lock(mutex_);
+  if (failed_ && error != nullptr) *error = error_;
   return std::exchange(failed_, false);
 }
 
@@ -49,12 +50,15 @@ void RecordWriter::Work() {
     lock.unlock();
     std::string error;
     const bool written = replace_(path_, RecordedDocument(copy.game, copy.field, copy.ended), error);
-    if (!written && !failing_) {
-      std::cerr << "squirmaloo: cannot record the game to " << OneLine(path_) << ": " << error << '\n';
+    if (!written && !failing_ && !copy.quiet) {
+      std::fprintf(stderr, "squirmaloo: cannot record the game to %s: %s\n", OneLine(path_).c_str(), error.c_str());
     }
     lock.lock();
     failing_ = !written;
-    if (!written) failed_ = true;
+    if (!written) {
+      failed_ = true;
+      error_ = error;
+    }
     writing_ = false;
     if (!waiting_) idle_.notify_all();
   }

@@ -27,18 +27,22 @@ class RecordWriter {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  // Starts writing this copy of the game once the write under way, if any, is done.
-  void Hand(RecordedGame game, Playfield field, bool ended);
+  // Starts writing this copy of the game once the write under way, if any, is done. A write
+  // that fails says so on stderr at the start of a stretch of failures, unless `quiet`: its
+  // caller tells of it.
+  void Hand(RecordedGame game, Playfield field, bool ended, bool quiet = false);
   // Blocks until nothing waits to be written or is being written.
   void WaitUntilIdle();
-  // Whether a write failed since the last call: what it held must be written again.
-  bool TakeFailure();
+  // Whether a write failed since the last call: what it held must be written again. `error`,
+  // if given, is set to the last failure's reason.
+  bool TakeFailure(std::string* error = nullptr);
 
  private:
   struct Copy {
     RecordedGame game;
     Playfield field;
     bool ended = false;
+    bool quiet = false;
   };
   void Work();
 
@@ -52,6 +56,7 @@ class RecordWriter {
   bool stopping_ = false;
   bool failed_ = false;
   bool failing_ = false;  // said once when writing starts to fail, not once a second
+  std::string error_;  // the last failure's reason
   std::thread worker_;  // last: started once everything it reads is made
 };
 

@@ -1,6 +1,6 @@
 #include "desktop/record/recorder.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 #include "document/one_line.h"
@@ -19,7 +19,7 @@ bool Recorder::Start(const std::string& path, const RecordedGame& game, const Pl
   path_ = path;
   std::string error;
   if (!replace_(path_, RecordedDocument(game, field, false), error)) {
-    std::cerr << "squirmaloo: cannot record the game to " << OneLine(path) << ": " << error << '\n';
+    std::fprintf(stderr, "squirmaloo: cannot record the game to %s: %s\n", OneLine(path).c_str(), error.c_str());
     path_.clear();
     return false;
   }
@@ -42,18 +42,27 @@ void Recorder::SaveIfDue(std::uint64_t now, const RecordedGame& game, const Play
   Save(game, field, false);
 }
 
-void Recorder::Finish(const RecordedGame& game, const Playfield& field, bool ended) {
-  if (path_.empty()) return;
+bool Recorder::Finish(const RecordedGame& game, const Playfield& field, bool ended) {
+  if (path_.empty()) return true;
   // What a write under way held is known to be on disk, or to have failed, only once it is done.
   writer_->WaitUntilIdle();
-  if (writer_->TakeFailure()) failed_ = true;
+  if (writer_->TakeFailure(&error_)) failed_ = true;
   // The end is written once: the game-over box opening writes it, and nothing runs after.
-  if (Unsaved(game) || ended != saved_ended_) Save(game, field, ended);
+  if (Unsaved(game) || ended != saved_ended_) Save(game, field, ended, true);
   writer_->WaitUntilIdle();
+  if (writer_->TakeFailure(&error_)) failed_ = true;
+  return !failed_;
 }
 
-void Recorder::Save(const RecordedGame& game, const Playfield& field, bool ended) {
-  writer_->Hand(game, field, ended);
+bool Recorder::Close(const RecordedGame& game, const Playfield& field, bool ended) {
+  if (Finish(game, field, ended)) return true;
+  std::fprintf(stderr, "squirmaloo: cannot record the end of the game to %s: %s\n", OneLine(path_).c_str(),
+               error_.c_str());
+  return false;
+}
+
+void Recorder::Save(const RecordedGame& game, const Playfield& field, bool ended, bool quiet) {
+  writer_->Hand(game, field, ended, quiet);
   saved_events_ = game.event_count;
   failed_ = false;
   saved_ended_ = ended;

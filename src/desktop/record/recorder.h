@@ -31,17 +31,22 @@ class Recorder {
   std::optional<std::uint64_t> NextSave(const RecordedGame& game) const;
   // Writes if a write is due at `now`.
   void SaveIfDue(std::uint64_t now, const RecordedGame& game, const Playfield& field);
-  // Writes the game as it ended: `ended` when the game itself ended the program.
-  void Finish(const RecordedGame& game, const Playfield& field, bool ended);
+  // Writes the game as it ended: `ended` when the game itself ended the program. Returns
+  // whether the file holds it now; a failure is left for Close to tell.
+  bool Finish(const RecordedGame& game, const Playfield& field, bool ended);
+  // Finish for the last time, as the game ends: false, with one line on stderr naming the file
+  // and the reason, when the end is not on disk. The program's exit status must then say so.
+  bool Close(const RecordedGame& game, const Playfield& field, bool ended);
 
  private:
   bool Unsaved(const RecordedGame& game) const { return failed_ || game.event_count != saved_events_; }
-  void Save(const RecordedGame& game, const Playfield& field, bool ended);
+  void Save(const RecordedGame& game, const Playfield& field, bool ended, bool quiet = false);
 
   FileReplacer replace_;
   std::string path_;
   std::size_t saved_events_ = 0;  // the events the file written last holds
   bool failed_ = false;  // the last write failed: written again
+  std::string error_;  // why it failed
   bool saved_ended_ = false;  // whether the file written last says the game ended
   std::uint64_t last_save_ = 0;
   std::unique_ptr<RecordWriter> writer_;  // from Start on

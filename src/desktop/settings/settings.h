@@ -1,11 +1,12 @@
 // What the game keeps for the player between runs: the sound's volume and whether it is muted,
-// whether the help veil has been seen, and the window's last size. Plain values; reading and
+// whether the help veil has been seen, the window's last size, and the keys that steer. Plain values; reading and
 // writing them as text is settings_text.h, the file they live in settings_file.h.
 #pragma once
 
 #include <optional>
 
 #include "look/sound_mark.h"  // kVolumeSteps
+#include "session/steering_keys.h"
 
 namespace squirmaloo {
 
@@ -27,6 +28,8 @@ struct Settings {
   bool help_seen = false;
   // The last size while the window was neither fullscreen nor maximised; none yet at first.
   std::optional<WindowPoints> window;
+  // The keys that turn the worms, the arrows unless the player names others.
+  SteeringKeys keys;
   bool operator==(const Settings&) const = default;
 };
 

@@ -12,6 +12,7 @@
 
 #include "desktop/settings/settings_text.h"
 #include "desktop/system/atomic_file.h"
+#include "document/one_line.h"
 
 namespace squirmaloo {
 
@@ -79,25 +80,35 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   }
   if (path_.empty()) return;
   if (const auto text = ReadSmallFile(path_)) {
-    if (const auto read = ParseSettings(*text, settings_)) {
-      settings_ = *read;
-      written_ = *read;
-    }
+    if (const auto read = ParseSettings(*text, settings_)) settings_ = *read;
   }
 }
 
 void SettingsStore::Change(const Settings& settings) {
+  unwritten_.volume |= settings.volume != settings_.volume;
+  unwritten_.muted |= settings.muted != settings_.muted;
+  unwritten_.help_seen |= settings.help_seen != settings_.help_seen;
+  unwritten_.window |= settings.window != settings_.window;
   settings_ = settings;
-  if (path_.empty() || written_ == settings) return;
+  if (path_.empty() || !unwritten_.Any()) return;
+  // The file as another game may have left it; one that cannot be used is written afresh.
+  Settings merged = settings_;
+  if (const auto text = ReadSmallFile(path_)) {
+    if (const auto read = ParseSettings(*text, settings_)) merged = *read;
+  }
+  if (unwritten_.volume) merged.volume = settings_.volume;
+  if (unwritten_.muted) merged.muted = settings_.muted;
+  if (unwritten_.help_seen) merged.help_seen = settings_.help_seen;
+  if (unwritten_.window) merged.window = settings_.window;
   std::string error;
-  if (MakeFolders(path_, error) && ReplaceFile(path_, SettingsText(settings), error)) {
-    written_ = settings;
+  if (MakeFolders(path_, error) && ReplaceFile(path_, SettingsText(merged), error)) {
+    unwritten_ = {};
     return;
   }
   if (complained_) return;
   complained_ = true;
   std::fprintf(stderr, "squirmaloo: cannot keep the settings in %s (%s); playing on without\n",
-               path_.c_str(), error.c_str());
+               OneLine(path_).c_str(), error.c_str());
 }
 
 }  // namespace squirmaloo

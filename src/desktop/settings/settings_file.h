@@ -27,14 +27,25 @@ class SettingsStore {
   // before: only with none is `help_seen` false, unless the file says so.
   const Settings& settings() const { return settings_; }
 
-  // Keeps `settings`: the file is replaced whole (never left half written) when they differ from
-  // what it holds. When it cannot be written the game says so on stderr once and plays on.
+  // Keeps `settings`: what differs from the settings before is written over the file as it is
+  // now, read again and replaced whole (never left half written), so a change another game made
+  // meanwhile to another setting stands. When it cannot be written the game says so on stderr
+  // once and plays on; what it held is written with the next change.
   void Change(const Settings& settings);
 
  private:
+  // Which settings this game has changed and not yet written.
+  struct Unwritten {
+    bool volume = false;
+    bool muted = false;
+    bool help_seen = false;
+    bool window = false;
+    bool Any() const { return volume || muted || help_seen || window; }
+  };
+
   std::string path_;  // empty: nothing is kept
   Settings settings_;
-  std::optional<Settings> written_;  // what the file holds as far as the game knows
+  Unwritten unwritten_;
   bool complained_ = false;
 };
 

@@ -53,6 +53,11 @@ bool Take(Settings& settings, std::string_view key, std::string_view value) {
     if (truth) (key == "muted" ? settings.muted : settings.help_seen) = *truth;
     return truth.has_value();
   }
+  if (key == "left" || key == "right") {
+    const auto code = SteeringKeyNamed(value);
+    if (code) (key == "left" ? settings.keys.left : settings.keys.right) = *code;
+    return code.has_value();
+  }
   if (key == "window") {
     const auto size = Size(value);
     if (size) settings.window = *size;
@@ -78,19 +83,26 @@ std::optional<Settings> ParseSettings(std::string_view text, const Settings& def
     const std::string_view key = Trimmed(line.substr(0, equals));
     if (key.empty() || !Take(settings, key, Trimmed(line.substr(equals + 1)))) return std::nullopt;
   }
+  // One key cannot turn both ways.
+  if (settings.keys.left == settings.keys.right) return std::nullopt;
   return settings;
 }
 
 std::string SettingsText(const Settings& settings) {
   std::string text =
       "# Squirmaloo's settings, written by the game whenever one of them changes.\n"
-      "# volume: 1 to 8; window: the last size of its drawing area, in pixels at 96 dpi.\n";
+      "# volume: 1 to 8; window: the last size of its drawing area, in pixels at 96 dpi;\n"
+      "# left, right: the keys that turn the worms (a letter, a digit, Up, Keypad 4, ...).\n";
   text += "volume = " + std::to_string(settings.volume) + "\n";
   text += std::string("muted = ") + (settings.muted ? "true" : "false") + "\n";
   text += std::string("help_seen = ") + (settings.help_seen ? "true" : "false") + "\n";
   if (settings.window) {
     text += "window = " + std::to_string(settings.window->width) + "x" +
             std::to_string(settings.window->height) + "\n";
+  }
+  if (settings.keys.chosen()) {
+    text += "left = " + SteeringKeyName(settings.keys.left) + "\n";
+    text += "right = " + SteeringKeyName(settings.keys.right) + "\n";
   }
   return text;
 }

@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 // The settings a text holds, `defaults` where it names none. A key the game does not know (a
 // later version's) is passed over; anything else that is not a well-formed line, or a known key
-// with a value out of its range, makes the whole text unusable: nullopt.
+// with a value out of its range (a key that cannot steer, one key for both turns), makes the
+// whole text unusable: nullopt.
 std::optional<Settings> ParseSettings(std::string_view text, const Settings& defaults = {});
 
 // The text of a settings file; ParseSettings reads it back as `settings` exactly.

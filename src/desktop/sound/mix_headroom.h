@@ -1,14 +1,13 @@
-// How loud each sound is mixed on SDL_mixer: the game's voice levels (sounds/voice_level.h) in
-// the mixer's own units, which are the same 128ths of full scale.
+// How loud each sound is mixed by the game's own mixer (voice_mix.h): the game's voice levels
+// (sounds/voice_level.h) in the mixer's units, which are the same 128ths of full scale.
 #pragma once
 
-#include <SDL_mixer.h>
-
+#include "desktop/sound/voice_mix.h"
 #include "sounds/voice_level.h"
 
 namespace squirmaloo {
 
-static_assert(MIX_MAX_VOLUME == kFullLevel, "the mixer's full scale is no longer 128");
+static_assert(kFullVolume == kFullLevel, "the mixer's full scale is no longer 128ths");
 
 inline constexpr int kVoiceVolume = kVoiceLevel;
 

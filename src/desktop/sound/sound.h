@@ -1,4 +1,4 @@
-// Sound effects on SDL_mixer. One voice per file name: playing a file that is still playing
+// Sound effects on SDL's audio. One voice per file name: playing a file that is still playing
 // starts it again from the beginning, and different files play together. Within one handler a
 // run of plays of one file starts it once, since it is heard the same. Files are loaded off the
 // event loop (see SoundBank); every failure is no sound: a missing, unreadable, corrupt or
@@ -16,7 +16,7 @@ class SoundBank;
 
 class Sound {
  public:
-  Sound();  // opens the audio device, if there is one
+  Sound();  // starts opening the audio device, if there is one, off the calling thread
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -37,7 +37,7 @@ class Sound {
  private:
   int ChannelOf(const std::string& file_name);
 
-  std::unique_ptr<SoundBank> bank_;  // only while the device is open
+  std::unique_ptr<SoundBank> bank_;  // the device and the files, on a thread of their own
   std::map<std::string, int> channels_;
   std::string last_played_;  // in the running handler
 };

@@ -1,9 +1,10 @@
 #include "desktop/sound/sound_bank.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -21,16 +22,13 @@ constexpr std::chrono::milliseconds kLatestStart{250};
 }  // namespace
 
 SoundBank::SoundBank() {
-  int rate = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) != 0) mixer_ = MixerFormat{rate, format, channels};
   worker_ = SDL_CreateThread(
       [](void* bank) {
         static_cast<SoundBank*>(bank)->Work();
         return 0;
       },
-      "sound loading", this);
+      "sound", this);
+  if (worker_ == nullptr) state_ = DeviceState::kMissing;  // no thread, no sound
 }
 
 SoundBank::~SoundBank() {
@@ -41,12 +39,12 @@ SoundBank::~SoundBank() {
   }
   wake_.notify_all();
   SDL_WaitThread(worker_, nullptr);
-  // Freeing a chunk stops every channel still playing it.
-  for (auto& [name, entry] : entries_) Mix_FreeChunk(entry.chunk);
+  // Before the samples go: closing stops every voice still playing them.
+  device_.Close();
 }
 
 void SoundBank::Queue(const std::string& file_name, Entry& entry) {
-  if (entry.queued || entry.chunk != nullptr) return;
+  if (entry.queued || entry.loaded || state_ == DeviceState::kMissing) return;
   entry.queued = true;
   queue_.push_back(file_name);
   wake_.notify_one();
@@ -59,10 +57,11 @@ void SoundBank::Preload(const std::string& file_name) {
 
 void SoundBank::Play(const std::string& file_name, int channel) {
   const std::lock_guard lock(mutex_);
+  if (state_ == DeviceState::kMissing) return;
   Entry& entry = entries_[file_name];
-  if (entry.chunk != nullptr) {
+  if (entry.loaded) {
     // Playing on the file's own channel cuts off its previous play and starts again.
-    Mix_PlayChannel(channel, entry.chunk, 0);
+    device_.Start(channel, entry.samples);
     return;
   }
   entry.pending = PendingPlay{channel, Clock::now()};
@@ -71,9 +70,8 @@ void SoundBank::Play(const std::string& file_name, int channel) {
 }
 
 void SoundBank::WaitUntilIdle() {
-  if (worker_ == nullptr) return;  // no thread, no loading: every play stays silent
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  idle_.wait(lock, [this] { return state_ != DeviceState::kOpening && queue_.empty() && !busy_; });
 }
 
 std::size_t SoundBank::attempts() {
@@ -82,7 +80,9 @@ std::size_t SoundBank::attempts() {
 }
 
 void SoundBank::Work() {
+  OpenDevice();
   std::unique_lock lock(mutex_);
+  if (state_ == DeviceState::kMissing) return;
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
@@ -97,7 +97,22 @@ void SoundBank::Work() {
   }
 }
 
-// Runs on the loading thread, without the lock while it reads and decodes.
+// Runs on the thread, first: the files asked for meanwhile wait in the queue.
+void SoundBank::OpenDevice() {
+  const bool open = device_.Open();
+  if (!open) std::fprintf(stderr, "squirmaloo: no audio device: the game plays silently\n");
+  const std::lock_guard lock(mutex_);
+  state_ = open ? DeviceState::kOpen : DeviceState::kMissing;
+  if (!open) {
+    queue_.clear();
+    entries_.clear();
+  }
+  idle_.notify_all();
+  // Whatever was queued meanwhile is there to be loaded now.
+  wake_.notify_all();
+}
+
+// Runs on the thread, without the lock while it reads and decodes.
 void SoundBank::LoadNow(const std::string& file_name) {
   const std::string path = DataFilePath(file_name);
   std::optional<FileStamp> failed;
@@ -105,8 +120,7 @@ void SoundBank::LoadNow(const std::string& file_name) {
     const std::lock_guard lock(mutex_);
     failed = entries_[file_name].failed;
   }
-  Mix_Chunk* chunk = nullptr;
-  std::vector<std::uint8_t> samples;
+  std::vector<std::int16_t> samples;
   FileStamp stamp;
   const bool unchanged = failed && StampOf(path) == *failed;
   if (unchanged) {
@@ -114,11 +128,13 @@ void SoundBank::LoadNow(const std::string& file_name) {
   } else {
     const SoundFileBytes read = ReadSoundFile(path);
     stamp = read.stamp;
-    // The mixer only ever gets samples in its own format, whose size is bounded.
+    // The device only ever gets samples in its own format, whose size is bounded.
     if (read.bytes) {
-      if (auto decoded = DecodeSound(*read.bytes, mixer_)) samples = std::move(*decoded);
+      if (const auto decoded = DecodeSound(*read.bytes, device_.format())) {
+        samples.resize(decoded->size() / sizeof(std::int16_t));
+        std::memcpy(samples.data(), decoded->data(), samples.size() * sizeof(std::int16_t));
+      }
     }
-    if (!samples.empty()) chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
   }
 
   const std::lock_guard lock(mutex_);
@@ -127,15 +143,15 @@ void SoundBank::LoadNow(const std::string& file_name) {
   entry.queued = false;
   std::optional<PendingPlay> pending;
   std::swap(pending, entry.pending);
-  if (chunk == nullptr) {
+  if (samples.empty()) {
     entry.failed = stamp;
     return;
   }
-  entry.chunk = chunk;
-  entry.samples = std::move(samples);  // the same buffer: a vector's move keeps it
+  entry.loaded = true;
+  entry.samples = std::move(samples);
   entry.failed.reset();
   if (pending && !stopping_ && Clock::now() - pending->asked <= kLatestStart) {
-    Mix_PlayChannel(pending->channel, chunk, 0);
+    device_.Start(pending->channel, entry.samples);
   }
 }
 

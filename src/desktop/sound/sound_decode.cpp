@@ -50,6 +50,13 @@ struct CloseSound {
   void operator()(SNDFILE* sound) const { sf_close(sound); }
 };
 
+// The frames read and given their device's channels at a time.
+constexpr std::size_t kPieceFrames = 4096;
+
+std::size_t OutFrameBytes(const MixerFormat& to) {
+  return SDL_AUDIO_BITSIZE(to.format) / 8 * static_cast<std::size_t>(to.channels);
+}
+
 bool PlayableEncoding(int format) {
   const int major = format & SF_FORMAT_TYPEMASK;
   if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) return false;
@@ -118,6 +125,11 @@ std::optional<std::string> PlayableChunks(std::string_view bytes) {
 
 }  // namespace
 
+std::size_t MostDecodedBytes(const MixerFormat& to) {
+  const std::uint64_t frames = kLongestSoundFrames * static_cast<std::uint64_t>(to.rate) / kLongestSoundRate + 1;
+  return static_cast<std::size_t>(frames * OutFrameBytes(to));
+}
+
 std::optional<std::vector<std::uint8_t>> DecodeSound(std::string_view whole_file, const MixerFormat& to) {
   const std::optional<std::string> playable = PlayableChunks(whole_file);
   if (!playable) return std::nullopt;
@@ -132,36 +144,57 @@ std::optional<std::vector<std::uint8_t>> DecodeSound(std::string_view whole_file
       info.frames <= 0) {
     return std::nullopt;
   }
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate, to.format,
+  // Sizes in 64 bits: the file's own frame count is whatever its header claims.
+  const auto frames = static_cast<std::uint64_t>(info.frames);
+  if (frames > kLongestSoundFrames * static_cast<std::uint64_t>(info.samplerate) / kLongestSoundRate) {
+    return std::nullopt;
+  }
+  // SDL converts the channels first and then the rate and the format, so the same two steps
+  // apart give the same samples: the channels a piece at a time as the file is read (8-channel
+  // sounds take no more room than the device's channels), the rate and format at once.
+  SDL_AudioCVT channels;
+  SDL_AudioCVT rest;
+  if (SDL_BuildAudioCVT(&channels, AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate, AUDIO_F32SYS,
+                        static_cast<Uint8>(to.channels), info.samplerate) < 0 ||
+      SDL_BuildAudioCVT(&rest, AUDIO_F32SYS, static_cast<Uint8>(to.channels), info.samplerate, to.format,
                         static_cast<Uint8>(to.channels), to.rate) < 0) {
     return std::nullopt;
   }
-  // Sizes in 64 bits: the file's own frame count is whatever its header claims.
-  const auto frames = static_cast<std::uint64_t>(info.frames);
-  const std::uint64_t out_frame_bytes = SDL_AUDIO_BITSIZE(to.format) / 8 * static_cast<std::uint64_t>(to.channels);
-  const auto in_frame_bytes = static_cast<std::uint64_t>(info.channels) * sizeof(float);
-  if (frames > kMaxConversionBytes / in_frame_bytes) return std::nullopt;
-  const std::uint64_t out_bytes_at_most =
-      (frames * static_cast<std::uint64_t>(to.rate) / static_cast<std::uint64_t>(info.samplerate) + 1) * out_frame_bytes;
-  const std::uint64_t in_bytes = frames * in_frame_bytes;
-  const std::uint64_t buffer_bytes = in_bytes * static_cast<std::uint64_t>(std::max(cvt.len_mult, 1));
-  if (out_bytes_at_most > kMaxDecodedSoundBytes || buffer_bytes > kMaxConversionBytes) return std::nullopt;
-
-  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(buffer_bytes));
-  auto* samples = reinterpret_cast<float*>(buffer.data());
-  const sf_count_t got = sf_readf_float(sound.get(), samples, info.frames);
-  if (got <= 0) return std::nullopt;
-  // A float file may hold anything: what the conversion to integers can take, and no NaN.
-  const std::size_t values = static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels);
-  for (std::size_t i = 0; i < values; ++i) {
-    samples[i] = std::isnan(samples[i]) ? 0.0f : std::clamp(samples[i], -1.0f, 1.0f);
+  const std::size_t in_frame_values = static_cast<std::size_t>(info.channels);
+  const std::size_t piece_values =
+      kPieceFrames * std::max<std::size_t>(in_frame_values, static_cast<std::size_t>(to.channels));
+  std::vector<float> piece(piece_values * static_cast<std::size_t>(std::max(channels.len_mult, 1)));
+  // The sound in the device's channels, then converted whole in place: room for the conversion
+  // from the start, so it is never copied to grow (a 47 s stereo sound at 192 kHz takes some
+  // 150 MB for the moment it is converted).
+  std::vector<std::uint8_t> buffer;
+  buffer.reserve(static_cast<std::size_t>(frames * static_cast<std::uint64_t>(to.channels) * sizeof(float) *
+                                          static_cast<std::uint64_t>(std::max(rest.len_mult, 1))));
+  sf_count_t read = 0;
+  for (std::uint64_t taken = 0; taken < frames; taken += static_cast<std::uint64_t>(read)) {
+    const auto wanted = static_cast<sf_count_t>(std::min<std::uint64_t>(kPieceFrames, frames - taken));
+    read = sf_readf_float(sound.get(), piece.data(), wanted);
+    if (read <= 0) break;
+    // A float file may hold anything: what the conversion to integers can take, and no NaN.
+    const std::size_t values = static_cast<std::size_t>(read) * in_frame_values;
+    for (std::size_t i = 0; i < values; ++i) {
+      piece[i] = std::isnan(piece[i]) ? 0.0f : std::clamp(piece[i], -1.0f, 1.0f);
+    }
+    channels.buf = reinterpret_cast<Uint8*>(piece.data());
+    channels.len = static_cast<int>(values * sizeof(float));
+    if (channels.needed != 0 && SDL_ConvertAudio(&channels) < 0) return std::nullopt;
+    const auto* mixed = reinterpret_cast<const std::uint8_t*>(piece.data());
+    buffer.insert(buffer.end(), mixed, mixed + (channels.needed != 0 ? channels.len_cvt : channels.len));
   }
-  cvt.buf = buffer.data();
-  cvt.len = static_cast<int>(values * sizeof(float));
-  if (SDL_ConvertAudio(&cvt) < 0) return std::nullopt;
-  const auto converted = static_cast<std::size_t>(cvt.len_cvt);
+  if (buffer.empty()) return std::nullopt;
+  const std::size_t mixed_bytes = buffer.size();
+  buffer.resize(mixed_bytes * static_cast<std::size_t>(std::max(rest.len_mult, 1)));
+  rest.buf = buffer.data();
+  rest.len = static_cast<int>(mixed_bytes);
+  if (rest.needed != 0 && SDL_ConvertAudio(&rest) < 0) return std::nullopt;
+  const auto converted = static_cast<std::size_t>(rest.needed != 0 ? rest.len_cvt : rest.len);
   // Whole frames only, never more than the buffer holds.
+  const std::size_t out_frame_bytes = OutFrameBytes(to);
   buffer.resize(std::min(converted, buffer.size()) / out_frame_bytes * out_frame_bytes);
   if (buffer.empty()) return std::nullopt;
   buffer.shrink_to_fit();

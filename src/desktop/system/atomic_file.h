@@ -1,5 +1,7 @@
 // Replacing a file's whole content so that a reader, or a game killed half-way, only ever finds
 // the old content or the new one: written beside it under another name, then renamed over it.
+// Where the file system allows, the new content is written unnamed (O_TMPFILE) and named only to
+// be renamed at once, so a game killed while writing leaves no temporary beside the file.
 #pragma once
 
 #include <string>

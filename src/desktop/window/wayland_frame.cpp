@@ -1,5 +1,7 @@
 #include "desktop/window/wayland_frame.h"
 
+#include "desktop/window/decor_minimise.h"
+
 #include <SDL_syswm.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -19,6 +21,9 @@ constexpr const char* kFrameKey = "squirmaloo-wayland-frame";
 constexpr int kBytesPerPixel = 4;
 // Two buffers take turns; a third or fourth only while the compositor holds on to both.
 constexpr std::size_t kMostBuffers = 4;
+// How long the compositor may take to call back for a frame before the game asks whether it
+// answers at all: one that answers and still calls back for nothing shows none of the window.
+constexpr std::uint64_t kFramePatienceMs = 1000;
 
 struct ShmBuffer {
   wl_buffer* buffer = nullptr;
@@ -48,8 +53,18 @@ struct Frame {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;
   std::vector<std::unique_ptr<ShmBuffer>> buffers;  // listeners hold their addresses
+  // Whether the window is seen: the compositor calls back for a frame it shows.
+  wl_surface* surface_on_queue = nullptr;  // the surface's wrapper whose callbacks come on `queue`
+  wl_callback* frame_callback = nullptr;   // asked for with a frame, not called back yet
+  std::uint64_t frame_asked_at = 0;
+  wl_callback* answer = nullptr;  // a sync asked for once a frame's callback is overdue
+  bool answered = false;          // the compositor answered it, the frame still not called back
+  bool minimised = false;         // asked for by the decorations, no frame called back since
 
   ~Frame() {
+    if (frame_callback != nullptr) wl_callback_destroy(frame_callback);
+    if (answer != nullptr) wl_callback_destroy(answer);
+    if (surface_on_queue != nullptr) wl_proxy_wrapper_destroy(surface_on_queue);
     buffers.clear();
     if (shm != nullptr) wl_shm_destroy(shm);
     if (registry != nullptr) wl_registry_destroy(registry);
@@ -116,6 +131,28 @@ void ReadQueue(Frame& frame, int wait_ms) {
 
 void Synced(void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }
 constexpr wl_callback_listener kSyncListener{Synced};
+
+void Answered(void* data, wl_callback*, std::uint32_t) { static_cast<struct Frame*>(data)->answered = true; }
+constexpr wl_callback_listener kAnswerListener{Answered};
+
+// A frame called back: the window is seen.
+void FrameShown(void* data, wl_callback*, std::uint32_t) {
+  auto* frame = static_cast<struct Frame*>(data);
+  wl_callback_destroy(frame->frame_callback);
+  frame->frame_callback = nullptr;
+  if (frame->answer != nullptr) wl_callback_destroy(frame->answer);
+  frame->answer = nullptr;
+  frame->answered = false;
+  frame->minimised = false;
+}
+constexpr wl_callback_listener kFrameListener{FrameShown};
+
+// Asks to be called back when the compositor shows what is committed next.
+void AskForCallback(Frame& frame) {
+  frame.frame_callback = wl_surface_frame(frame.surface_on_queue);
+  wl_callback_add_listener(frame.frame_callback, &kFrameListener, &frame);
+  frame.frame_asked_at = SDL_GetTicks64();
+}
 
 // A buffer of the frame's size the compositor does not hold, made if need be. nullptr if the
 // compositor holds every buffer, or the connection is gone: that frame is skipped. The loop
@@ -190,6 +227,8 @@ SDL_Renderer* OpenWaylandFrame(SDL_Window* window) {
   frame->registry = wl_display_get_registry(frame->display_on_queue);
   wl_registry_add_listener(frame->registry, &kRegistryListener, frame.get());
   wl_display_roundtrip_queue(frame->display, frame->queue);
+  frame->surface_on_queue = static_cast<wl_surface*>(wl_proxy_create_wrapper(frame->surface));
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(frame->surface_on_queue), frame->queue);
   if (frame->shm == nullptr) {
     SDL_SetError("the compositor offers no shared memory");
     return nullptr;
@@ -251,9 +290,43 @@ void PresentFrame(SDL_Window* window) {
   }
   wl_surface_attach(frame->surface, buffer->buffer, 0, 0);
   wl_surface_damage(frame->surface, 0, 0, width, height);
+  if (frame->frame_callback == nullptr) AskForCallback(*frame);
   wl_surface_commit(frame->surface);
   buffer->busy = true;
   wl_display_flush(frame->display);
+}
+
+bool WaylandOutOfSight(SDL_Window* window) {
+  Frame* frame = FrameOf(window);
+  if (frame == nullptr) return false;
+  if (TakeMinimiseRequest()) {
+    // Only a frame called back after the request says the window is shown again: one asked for
+    // before may still be called back as it goes.
+    frame->minimised = true;
+    if (frame->frame_callback != nullptr) wl_callback_destroy(frame->frame_callback);
+    AskForCallback(*frame);
+    wl_surface_commit(frame->surface);
+    wl_display_flush(frame->display);
+  }
+  ReadQueue(*frame, 0);
+  if (frame->minimised) return true;
+  if (frame->frame_callback == nullptr ||
+      SDL_GetTicks64() - frame->frame_asked_at < kFramePatienceMs) {
+    return false;
+  }
+  // Overdue. A compositor that answers nothing is stopped or stuck, which the window cannot
+  // tell from being shown: the game plays on as before.
+  if (frame->answer == nullptr && !frame->answered) {
+    frame->answer = wl_display_sync(frame->display_on_queue);
+    wl_callback_add_listener(frame->answer, &kAnswerListener, frame);
+    wl_display_flush(frame->display);
+  }
+  return frame->answered;
+}
+
+bool WaylandFrameAwaited(SDL_Window* window) {
+  const Frame* frame = FrameOf(window);
+  return frame != nullptr && frame->frame_callback != nullptr;
 }
 
 }  // namespace squirmaloo

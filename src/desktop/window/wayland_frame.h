@@ -29,4 +29,12 @@ bool CompositorLost(SDL_Window* window);
 // committed to the surface, elsewhere SDL_RenderPresent has already shown it.
 void PresentFrame(SDL_Window* window);
 
+// Whether the window is out of sight on Wayland, as far as the game can know: the decorations
+// asked to minimise it and the compositor has shown no frame since, or it answers and still
+// calls back for no frame of the window's for a second. Neither sends word of a minimised
+// window; false elsewhere.
+bool WaylandOutOfSight(SDL_Window* window);
+// Whether a frame's callback is awaited, to be looked for soon.
+bool WaylandFrameAwaited(SDL_Window* window);
+
 }  // namespace squirmaloo

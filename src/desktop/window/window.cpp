@@ -6,13 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <SDL_syswm.h>
+
 #include "desktop/window/compose_table.h"
 #include "desktop/window/idle_egl_hint.h"
+#include "desktop/window/title_bar_font.h"
 #include "desktop/window/wayland_frame.h"
 #include "desktop/window/wayland_socket.h"
 #include "desktop/window/display_name.h"
 #include "desktop/window/x_display.h"
 #include "desktop/window/x_errors.h"
+#include "desktop/window/x_probe.h"
 #include "playfield/layout.h"
 #include "document/one_line.h"
 
@@ -20,7 +24,7 @@ namespace squirmaloo {
 
 namespace {
 
-constexpr std::chrono::milliseconds kCompositorPatience{1000};
+constexpr std::chrono::milliseconds kCompositorPatience{1000};  // or the X server's
 
 bool Fail(const char* what) {
   std::fprintf(stderr, "squirmaloo: %s: %s\n", what, OneLine(SDL_GetError()).c_str());
@@ -125,6 +129,13 @@ void FitKeptSize(const WindowPoints& kept, const PixelScale& scale, int& width, 
   }
 }
 
+// SDL may take Wayland where the player's SDL_VIDEODRIVER names it, or names nothing and a
+// compositor is named.
+bool MayTakeWayland() {
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER")) return std::strstr(driver, "wayland") != nullptr;
+  return std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("WAYLAND_SOCKET") != nullptr;
+}
+
 bool NoDisplay() {
   std::fprintf(stderr, "squirmaloo: cannot open a window: no display (is DISPLAY set?)\n");
   return false;
@@ -138,11 +149,15 @@ bool OnWayland() {
 }
 
 GameWindow::~GameWindow() {
-  // Closing the window waits on the compositor; a stopped or lost one would hold the game's end
-  // for ever. The end of the process closes the connection instead.
-  if (window != nullptr && !CompositorAnswers(window, kCompositorPatience)) return;
+  // Closing the window waits on the compositor or the X server; a stopped or lost one would hold
+  // the game's end for ever. The end of the process closes the connection instead.
+  if (window != nullptr &&
+      (!CompositorAnswers(window, kCompositorPatience) || !XServerAnswers(window, kCompositorPatience))) {
+    return;
+  }
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) CloseWaylandFrame(window);
+  if (window != nullptr) CloseXProbe(window);
   if (window != nullptr) SDL_DestroyWindow(window);
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_Quit();
 }
@@ -181,6 +196,9 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
   if (!DisplayNamed()) return NoDisplay();
   if (XDisplayFails() || WaylandSocketFails()) return false;
   PreferWayland();
+  // Before SDL's video starts, which may load libdecor's plugin, and only where SDL may take
+  // Wayland: X11 draws no title bar of the game's.
+  if (MayTakeWayland()) GiveTitleBarItsFont();
   if (!StartVideoLettingGoneWindowsPass()) return Fail("cannot open a window");
   if (!HasDisplay()) return NoDisplay();
   // On Wayland the compositor scales for the screen: the window is asked for in points, at its
@@ -196,7 +214,14 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
                                    width, height,
                                    SDL_WINDOW_RESIZABLE | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (opened.window == nullptr) return Fail("cannot open a window");
+  EndThroughLastWord(opened.window);
+  OpenXProbe(opened.window);
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(opened.window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    WatchForDestroyedWindow(info.info.x11.window);
+  }
   if (icon != nullptr) SDL_SetWindowIcon(opened.window, icon);
   opened.renderer = wayland ? OpenWaylandFrame(opened.window)
                                 : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);
