@@ -18,8 +18,13 @@ function PageBar(canvas, actions) {
   button("fullscreen").hidden = !document.fullscreenEnabled;
 
   const setPressed = (id, on) => button(id).setAttribute("aria-pressed", on ? "true" : "false");
-  // What the buttons show: `game` as the game's state says it (page.js), `fullscreen` the page's.
+  // What the buttons show: `game` as the game's state says it (page.js), with the page's
+  // fullscreen; the buttons are touched only when it changed, not at every tick.
+  let shown = "";
   function show(game) {
+    const now = JSON.stringify(game) + (document.fullscreenElement != null);
+    if (now === shown) return;
+    shown = now;
     const pause = button("pause");
     const play = game.paused && !game.over;
     pause.setAttribute("aria-label", play ? "Play" : "Pause");
