@@ -841,7 +841,7 @@ try {
     await site.waitForFunction(() => {
       const loading = document.getElementById("loading");
       const value = loading.querySelector("progress").value;
-      return !loading.hidden && value > 0 && value < 1;
+      return !loading.hidden && getComputedStyle(loading).visibility === "visible" && value > 0 && value < 1;
     }, { polling: 10, timeout: 30000 }).catch(() => { throw new Error("no progress shown"); });
     await waitLoaded(site);
     assert(await site.$eval("#loading", (l) => l.hidden), "the indicator outlasts the first frame");
