@@ -1,8 +1,9 @@
 // The page's loading: an indicator with the download's progress until the game's first frame, the
-// game's WebAssembly fetched at once (and compiled as it streams in), and a
-// clear message in the page, not only on the console, where the game cannot run: the page opened
-// as a file, no WebAssembly, a file that could not be fetched (in a frame sandboxed without
-// allow-same-origin, none can be), the game stopped by an error. `Module` is emscripten's.
+// game's WebAssembly (fetched and compiled as it streams in since index.html's first script)
+// handed to the game's script, and a clear message in the page, not only on the console, where
+// the game cannot run: the page opened as a file, no WebAssembly, a file that could not be
+// fetched (in a frame sandboxed without allow-same-origin, none can be), the game stopped by an
+// error. `Module` is emscripten's.
 "use strict";
 
 function PageLoading(Module) {
@@ -47,12 +48,22 @@ function PageLoading(Module) {
     return { fail, done() {} };
   }
 
-  // Fetched at once; a copy of the response is counted as it comes, the response itself goes to
-  // the compiler untouched.
-  const wasm = fetch("squirmaloo.wasm").then((response) => {
+  // Fetched and compiled as it comes in since index.html's first script, or else from here
+  // (a browser without streaming compiles it whole); told below, once the script asks for it.
+  const early = window.squirmalooWasm;
+  const wasm = early ? early.fetched : fetch("squirmaloo.wasm").then((response) => {
     if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
+    return response;
+  });
+  const compiled = early ? early.compiled
+    : wasm.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  wasm.catch(() => {});
+  compiled.catch(() => {});
+  // The download's progress, counted on the copy of the response while the compiler reads it.
+  wasm.then((response) => {
     const total = Number(response.headers.get("Content-Length")) || 0;
-    const reader = total > 0 ? response.clone().body?.getReader() : null;
+    const reader = total > 0 ? early?.copy()?.body?.getReader() : null;
+    if (!reader) return;
     let got = 0;
     const count = () => reader.read().then(({ done, value }) => {
       if (done) return;
@@ -60,14 +71,8 @@ function PageLoading(Module) {
       progress.value = Math.min(1, got / total);
       count();
     }, () => {});
-    if (reader) count();
-    return response;
-  });
-  // Compiled as it comes in, while the game's script is fetched and run.
-  const compiled = typeof WebAssembly.compileStreaming === "function"
-    ? WebAssembly.compileStreaming(wasm)
-    : wasm.then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
-  compiled.catch(() => {});  // told below, once the script asks for it
+    count();
+  }, () => {});
   Module.instantiateWasm = (imports, instantiated) => {
     compiled.then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => instantiated(instance), (error) =>
