@@ -179,8 +179,11 @@ void Game(const std::string& name, std::function<Board()> make, Handler game) {
       ->Repetitions(5)
       ->DisplayAggregatesOnly(true);
   if (game != &MovementTick) return;
+  // A fixed count of passes: each is a few hundredths of the untimed copy of the board before
+  // it, so a count by timed time would take minutes.
   benchmark::RegisterBenchmark((name + "/floor").c_str(), Run(make, &OnePass))
       ->Unit(benchmark::kMillisecond)
+      ->Iterations(200)
       ->Repetitions(5)
       ->DisplayAggregatesOnly(true);
 }
