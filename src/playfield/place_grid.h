@@ -126,19 +126,8 @@ void PlaceGrid::Fill(const std::vector<Sides>& sides, int last, Keep&& keep) {
   // takes one shape from every run of `step` kept shapes, at a place within the run drawn afresh
   // for each: a fixed stride lines up with any layout that repeats with the index (on rows of
   // 2^k parts it sees a column or two, and the grid spans a sliver of the board).
-  // The corners' exact bounds too, of the shapes with finite sides.
   int kept = 0;
-  double min_x = INFINITY, max_x = -INFINITY, min_y = INFINITY, max_y = -INFINITY;
-  for (int i = 0; i < count; ++i) {
-    if (!keep(i)) continue;
-    ++kept;
-    const Extent e = ExtentOf(sides[i]);
-    if (!std::isfinite(std::max(double{e.right} - e.left, double{e.bottom} - e.top))) continue;
-    min_x = std::min(min_x, double{e.left});
-    max_x = std::max(max_x, double{e.left});
-    min_y = std::min(min_y, double{e.top});
-    max_y = std::max(max_y, double{e.top});
-  }
+  for (int i = 0; i < count; ++i) kept += keep(i) ? 1 : 0;
   std::vector<double> spans;
   std::vector<double> xs, ys;
   const int step = std::max(1, kept / kSampled);
@@ -167,19 +156,23 @@ void PlaceGrid::Fill(const std::vector<Sides>& sides, int last, Keep&& keep) {
     };
     const double typical = at(spans, 0.9);
     while (size_ < typical && size_ < 1e30) size_ *= 2;
-    // The grid reaches the outermost corners if they lie within the width of the sample's
-    // middle 98% beyond it on each side; farther corners are filed in the border cells. (The
-    // sample's hundredths alone would leave a hundredth of a long board's parts in its border
-    // cells.)
-    auto reach = [&](std::vector<double>& v, double least, double most, double& lo, double& hi) {
+    // The grid reaches a little beyond the outermost corners sampled, if they lie within the
+    // width of the sample's middle 98% beyond it; farther corners are filed in the border cells.
+    // (The sample's hundredths alone would leave a hundredth of a long board's parts in its
+    // border cells; on a regular board the corners not sampled lie within a step of the sample
+    // of the ones that are.)
+    auto reach = [&](std::vector<double>& v, double& lo, double& hi) {
+      const double least = *std::min_element(v.begin(), v.end());
+      const double most = *std::max_element(v.begin(), v.end());
       lo = at(v, 0.01);
       hi = at(v, 0.99);
       const double width = hi - lo;
-      lo = std::max(least, lo - width);
-      hi = std::min(most, hi + width);
+      const double step = 4 * width / static_cast<double>(v.size());
+      lo = std::max(least - step, lo - width);
+      hi = std::min(most + step, hi + width);
     };
-    reach(xs, min_x, max_x, lo_x, hi_x);
-    reach(ys, min_y, max_y, lo_y, hi_y);
+    reach(xs, lo_x, hi_x);
+    reach(ys, lo_y, hi_y);
   }
   // Wide spreads get larger cells, so the grid stays within its number of cells.
   const double cells_wanted = std::max(1024.0, 4.0 * count);
