@@ -22,7 +22,7 @@ try {
     // A fresh context each time: nothing cached from the load before.
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 548, height: 415 });
+    await page.setViewport({ width: 548, height: 455 });  // the playfield of 548 x 415 above the bar
     await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
     await page.waitForFunction(() => performance.getEntriesByName("squirmaloo-first-frame").length > 0, { polling: 5 });
     times.push(await page.evaluate(() => performance.getEntriesByName("squirmaloo-first-frame")[0].startTime));

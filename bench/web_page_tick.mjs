@@ -18,11 +18,12 @@ const server = await pageServer(webDir);
 const browser = await launchChromium(puppeteer, findChromium(), join(scratch, "profile"));
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 548, height: 415 });
+  await page.setViewport({ width: 548, height: 455 });  // the playfield of 548 x 415 above the bar
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
-  // A fresh profile is a first visit, which opens with the help veil: put away.
-  await page.waitForFunction(() => ["help", "playing"].includes(document.body.dataset.state));
-  if ((await page.evaluate(() => document.body.dataset.state)) === "help") await page.keyboard.press("Space");
+  // A fresh profile is a first visit, which opens with the help veil, waiting for the player: a
+  // key puts both away.
+  await page.waitForFunction(() => ["help", "waiting", "playing"].includes(document.body.dataset.state));
+  if ((await page.evaluate(() => document.body.dataset.state)) !== "playing") await page.keyboard.press("Space");
   await page.waitForFunction(() => document.body.dataset.state === "playing");
   const times = await page.evaluate(async () => {
     const parts = 32768, columns = 182, worms = 100, perWorm = Math.floor(parts / worms);

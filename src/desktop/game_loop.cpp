@@ -228,7 +228,7 @@ class GameLoop {
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-          session_.PointerUp(PointToPixel(event.button.x), PointToPixel(event.button.y));
+          session_.PointerUp(PointToPixel(event.button.x), PointToPixel(event.button.y), SDL_GetTicks64());
         }
         break;
       case SDL_WINDOWEVENT:

@@ -9,10 +9,14 @@ namespace squirmaloo {
 
 inline constexpr const char* kHelpTitle = "How to play";
 
-inline constexpr std::array<const char*, 11> kHelpLines = {
+// What a tap does in a browser: the page on a touch screen says it its own way instead.
+inline constexpr const char* kHelpBrowserTap = "In a browser, a tap on the left or right half turns too.";
+
+inline constexpr std::array<const char*, 12> kHelpLines = {
     "Release Left or Right to turn every worm's head that way.",
     "P or Pause pauses, M mutes, - and + set the volume,",
     "F11 or Alt+Return goes fullscreen and back, Ctrl+Q quits.",
+    kHelpBrowserTap,
     "",
     "Red food makes the worm that eats it one part longer.",
     "Uneaten food turns magenta: rotten, and deadly to touch.",

@@ -3,6 +3,7 @@
 #include "look/frame_box.h"
 #include "look/frame_figures.h"
 #include "look/frame_marks.h"
+#include "look/frame_said.h"
 #include "look/frame_veil.h"
 #include "look/pixel_edge.h"
 
@@ -34,6 +35,7 @@ Frame ComposeFrame(const Playfield& field, const FrameView& view, const FrameOve
   if (overlays.box_text) {
     frame.box = ComposeBox(*overlays.box_text, view, measure, overlays.pointer, overlays.pressed_on_ok);
   }
+  frame.said = ComposeSaid(frame, overlays.words);
   return frame;
 }
 

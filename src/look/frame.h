@@ -51,7 +51,9 @@ struct FrameMark {
   Color colour = 0;
 };
 
-enum class Veil { kNone, kPause, kHelp };
+// A page's own veils besides: waiting for its player's click, tap or key (the words say a key
+// when it was focused by the keyboard), and after its game, offering a fresh one.
+enum class Veil { kNone, kPause, kHelp, kClickToPlay, kKeyToPlay, kPlayAgain };
 
 // The whole shown area dimmed, the words over it.
 struct FrameVeil {
@@ -83,6 +85,13 @@ struct FrameWatchBar {
   FrameText speed;  // empty when not shown
 };
 
+// What the frame says to a screen reader, and the word the title leads with; empty for none.
+struct FrameSaid {
+  std::string title;
+  std::string text;  // a line for each of the words drawn
+  bool operator==(const FrameSaid&) const = default;
+};
+
 struct Frame {
   int width = 0;  // the shown area, pixels
   int height = 0;
@@ -94,6 +103,7 @@ struct Frame {
   std::optional<SoundMarkShapes> sound;
   std::optional<FrameWatchBar> watch;  // while a recorded game is watched
   std::optional<FrameBox> box;  // over everything, once the game is over
+  FrameSaid said;
 };
 
 }  // namespace squirmaloo

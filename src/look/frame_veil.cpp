@@ -22,13 +22,26 @@ FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, 
   const auto size = [&](const std::string& text, int points) {
     return text.empty() ? TextSize{} : measure.Text(text, points);
   };
-  if (veil == Veil::kPause) {
+  if (veil == Veil::kPause || veil == Veil::kPlayAgain) {
+    const bool paused = veil == Veil::kPause;
+    const std::string& word = paused ? words.paused : words.play_again;
+    const std::string& hint = paused ? words.resume : words.play_again_hint;
     made.alpha = kPauseVeilAlpha;
-    const PauseVeilPlaces places = PlacePauseVeil(size(words.paused, kPausedWordSize), size(words.resume, kResumeHintSize),
+    const PauseVeilPlaces places = PlacePauseVeil(size(word, kPausedWordSize), size(hint, kResumeHintSize),
                                                   measure.Pixels(kVeilMargin), view.width, view.height);
     made.shrink = places.shrink;
-    made.words.push_back({words.paused, kPausedWordSize, places.word, kVeilInk});
-    made.words.push_back({words.resume, kResumeHintSize, places.hint, kVeilInk});
+    made.words.push_back({word, kPausedWordSize, places.word, kVeilInk});
+    made.words.push_back({hint, kResumeHintSize, places.hint, kVeilInk});
+    return made;
+  }
+  if (veil == Veil::kClickToPlay || veil == Veil::kKeyToPlay) {
+    // One line in the middle, shrunk to fit a phone's narrow board.
+    const std::string& line = veil == Veil::kClickToPlay ? words.click_to_play : words.key_to_play;
+    made.alpha = kPauseVeilAlpha;
+    const HelpVeilPlaces placed =
+        PlaceHelpVeil({size(line, kToPlaySize)}, 0, measure.Pixels(kVeilMargin), view.width, view.height);
+    made.shrink = placed.shrink;
+    made.words.push_back({line, kToPlaySize, placed.places[0], kVeilInk});
     return made;
   }
   made.alpha = kHelpVeilAlpha;

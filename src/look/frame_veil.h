@@ -1,5 +1,6 @@
-// The veil of a frame, if any: the pause veil's word and how to resume, or the help's title,
-// lines and how to go on, measured in the front end's font and placed by look/veils.h.
+// The veil of a frame, if any: the pause veil's word and how to resume, the help's title, lines
+// and how to go on, or a page's line asking for its player or its offer of a fresh game,
+// measured in the front end's font and placed by look/veils.h.
 #pragma once
 
 #include "look/frame.h"

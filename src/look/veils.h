@@ -1,6 +1,8 @@
-// The veils over the board: the pause veil (the word and how to resume) and the help veil (its
-// title, its lines and how to go on), each shrunk to fit a small board. Both dim the playfield and
-// write in white. The colours, sizes and places every front end draws them by.
+// The veils over the board: the pause veil (the word and how to resume), the help veil (its
+// title, its lines and how to go on), and a page's own: the one line that asks for its player and
+// the offer of a fresh game (a word and how, as the pause veil), each shrunk to fit a small board.
+// All dim the playfield and write in white. The colours, sizes and places every front end draws
+// them by.
 #pragma once
 
 #include <string>
@@ -26,6 +28,7 @@ inline constexpr int kResumeHintSize = 13;
 inline constexpr int kHelpTitleSize = 18;
 inline constexpr int kHelpLineSize = 11;
 inline constexpr int kVeilMargin = 8;
+inline constexpr int kToPlaySize = 20;
 
 // The veils' words in the player's language, as the front end gives them.
 struct VeilWords {
@@ -34,6 +37,15 @@ struct VeilWords {
   std::string help_title;
   std::vector<std::string> help_lines;  // an empty one is a gap
   std::string help_dismiss;  // how to go on
+  // A page's, which a window leaves empty: waiting for its player, and after its game.
+  std::string click_to_play{};    // "Click or tap to play"
+  std::string key_to_play{};      // focused by the keyboard: "Press a key to play"
+  std::string play_again{};       // the word
+  std::string play_again_hint{};  // under it, how
+  // Told to a screen reader besides: the title's word while the game is over, and the final
+  // counters after the box's message, %1 the parts', %2 the worms', %3 the food's number.
+  std::string game_over{};
+  std::string counters_said{};
 };
 
 // The word in the middle of a width x height board, the hint well below it so the word stands

@@ -145,6 +145,9 @@ constexpr bool DismissesBox(std::int16_t key_code) {
   return key_code == kKeyReturn || key_code == kKeySpace || key_code == kKeyEscape;
 }
 
+// The keys that start a fresh game on a page after its box, when pressed.
+constexpr bool PlaysAgain(std::int16_t key_code) { return key_code == kKeyReturn || key_code == kKeySpace; }
+
 // Every key as the game's words name it (--help, the help veil, the manual page), with what it
 // does, the code and modifiers it is released with and the character it types. A test holds
 // each document and the rules above to this list.

@@ -11,19 +11,21 @@
 namespace squirmaloo {
 
 Session::Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
-                 const SteeringKeys& keys)
-    : field_(std::move(start)), comforts_(comforts), keys_(keys), record_(BeginRecording(field_)) {
+                 const SteeringKeys& keys, Host host)
+    : host_(host), field_(std::move(start)), comforts_(comforts), keys_(keys), record_(BeginRecording(field_)) {
   for (const TimerBinding& binding : kTimers) timers_.push_back(&(field_.*binding.timer));
   comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
   Resize(area);
   scheduler_.Sync(timers_, now);
   if (!comforts_.help_seen) SetHelp(true, now);
+  // A page takes no focus at load: nothing runs unseen, and a game still begins as any other.
+  if (host_ == Host::kPage && pause_.SetWaiting(true)) PauseChanged(now);
   requests_ = {};
   requests_.draw = true;
 }
 
-Session::Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now)
-    : Session(StartUp(), area, comforts, now) {
+Session::Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now, Host host)
+    : Session(StartUp(), area, comforts, now, {}, host) {
   watch_.emplace(std::move(watch));
   // Under the first start's help the watch waits, as a game does.
   if (paused()) PauseChanged(now);
@@ -37,6 +39,9 @@ void Session::KeyDown(std::int16_t key_code, std::int16_t shift) {
     Close();
   } else if (box_open() && DismissesBox(key_code)) {
     DismissBox();
+  } else if (offers_play_again_ && PlaysAgain(key_code)) {
+    // Pressed, as the box's keys: the press that dismissed the box is not one of these.
+    requests_.play_again = true;
   }
 }
 
@@ -46,9 +51,17 @@ void Session::Typed(char32_t character) {
 }
 
 void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
+  // The key that asked for this fresh game does nothing more in it.
+  if (const auto by = std::find(played_again_by_.begin(), played_again_by_.end(), key_code);
+      by != played_again_by_.end()) {
+    played_again_by_.erase(by);
+    return;
+  }
   Held held;
+  bool seen_down = false;
   if (const auto found = held_.find(key_code); found != held_.end()) {
     held = found->second;
+    seen_down = true;
     held_.erase(found);
     if (last_down_ == key_code) last_down_.reset();
   }
@@ -70,10 +83,16 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
     if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(steered))) {
-      SetHelp(false, now);
+      Acted(now);
     } else if (comfort != Comfort::kNone) {
       Comforted(comfort, now);
     }
+    return;
+  }
+  if (pause_.waiting()) {
+    // A page waiting for its player goes on at any key pressed there (not the Tab that brought
+    // the focus in, released after it), and the key does nothing more.
+    if (seen_down) Acted(now);
     return;
   }
   if (watch_) {
@@ -95,8 +114,12 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
     return;
   }
   if (paused()) return;
-  FireKeyUp(field_, steered, shift);
-  RecordKeyUp(record_, steered, shift);
+  Steer(steered, shift, now);
+}
+
+void Session::Steer(std::int16_t key_code, std::int16_t shift, std::uint64_t now) {
+  FireKeyUp(field_, key_code, shift);
+  RecordKeyUp(record_, key_code, shift);
   HandlerRan(now);
 }
 
@@ -117,13 +140,96 @@ void Session::PointerMove(int x, int y) {
   PointerAtNow(x, y);
 }
 
-void Session::PointerUp(int x, int y) {
+void Session::PointerUp(int x, int y, std::uint64_t now) {
   if (dragging_) {
     dragging_ = false;
     return;
   }
-  if (box_open() && box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+  if (box_open()) {
+    if (box_layout_ && ok_click_.Release(*box_layout_, x, y)) DismissBox();
+    PointerAtNow(x, y);
+    return;
+  }
   PointerAtNow(x, y);
+  if (host_ == Host::kPage) ReleasedOverVeil(now);
+}
+
+void Session::Tap(int x, int y, std::uint64_t now) {
+  if (dragging_ || box_open()) {
+    PointerUp(x, y, now);
+    return;
+  }
+  if (ReleasedOverVeil(now) || ended() || watch_) return;
+  // The halves as the player sees them: the pixel's centre left of the middle is Left.
+  Steer(2 * x + 1 < area_.width ? kKeyLeft : kKeyRight, 0, now);
+}
+
+// What a click or a tap does over a veil, the only thing it does there: play again after the
+// game, put the help away, end a page's wait, resume a player's pause. Returns whether it acted.
+bool Session::ReleasedOverVeil(std::uint64_t now) {
+  if (offers_play_again_) {
+    requests_.play_again = true;
+    return true;
+  }
+  if (ended() || box_open()) return true;
+  if (pause_.help() || pause_.waiting()) {
+    Acted(now);
+    return true;
+  }
+  if (pause_.by_player()) {
+    if (pause_.TogglePlayer()) PauseChanged(now);
+    return true;
+  }
+  return false;
+}
+
+void Session::Focus(bool by_keyboard) {
+  focused_by_keyboard_ = by_keyboard;
+  requests_.draw = true;
+}
+
+void Session::Blur(std::uint64_t now) {
+  focused_by_keyboard_ = false;
+  requests_.draw = true;
+  if (ended() || box_open()) return;
+  if (pause_.SetWaiting(true)) PauseChanged(now);
+}
+
+void Session::PlayOrPause(std::uint64_t now) {
+  if (ended() || box_open()) return;
+  if (watch_ && !paused()) {
+    WatchKeyUp(WatchKey::kPause, now);
+  } else if (!ReleasedOverVeil(now) && pause_.TogglePlayer()) {
+    PauseChanged(now);
+  }
+}
+
+void Session::Use(Comfort comfort, std::uint64_t now) {
+  if (ended() || box_open()) return;
+  if (comfort == Comfort::kHelp && pause_.help()) {
+    Acted(now);
+  } else {
+    Comforted(comfort, now);
+  }
+}
+
+void Session::AskToPlayAgain() {
+  if (offers_play_again_) requests_.play_again = true;
+}
+
+void Session::TakeComforts(const Comforts& comforts) {
+  comforts_ = comforts;
+  comforts_.volume = std::clamp(comforts_.volume, 1, kVolumeSteps);
+  requests_.draw = true;
+}
+
+std::unique_ptr<Session> Session::PlayAgain(std::uint64_t now) const {
+  auto fresh = std::make_unique<Session>(StartUp(), area_, comforts_, now, keys_, host_);
+  fresh->focused_by_keyboard_ = focused_by_keyboard_;
+  for (const auto& [key_code, held] : held_) fresh->played_again_by_.push_back(key_code);
+  fresh->Acted(now);
+  fresh->requests_.draw = true;
+  return fresh;
 }
 
 // OK is drawn again when the pointer changes its face.
@@ -200,7 +306,10 @@ void Session::Resize(const ShownArea& area) {
 }
 
 void Session::SetOutOfSight(bool out_of_sight, std::uint64_t now) {
-  if (pause_.SetOutOfSight(out_of_sight)) PauseChanged(now);
+  bool changed = pause_.SetOutOfSight(out_of_sight);
+  // Shown again, a page waits for its player: it may have been away for long.
+  if (out_of_sight && host_ == Host::kPage && !ended() && !box_open()) changed |= pause_.SetWaiting(true);
+  if (changed) PauseChanged(now);
 }
 
 void Session::Close() { requests_.quit = true; }
@@ -244,7 +353,7 @@ void Session::HandlerRan(std::uint64_t now) {
   }
   // A game that ends without its box (a crafted state) is over all the same.
   if (ended()) {
-    requests_.quit = true;
+    EndedForGood();
     return;
   }
   scheduler_.Sync(timers_, now);
@@ -278,8 +387,11 @@ Frame Session::Compose(const FrameView& view, const VeilWords& words, const Fram
 }
 
 Veil Session::veil() const {
+  if (offers_play_again_) return Veil::kPlayAgain;
   if (ended() || box_open()) return Veil::kNone;
+  // The help says how to play, and how to go on, whether or not a page has its player yet.
   if (pause_.help()) return Veil::kHelp;
+  if (pause_.waiting()) return focused_by_keyboard_ ? Veil::kKeyToPlay : Veil::kClickToPlay;
   return paused() ? Veil::kPause : Veil::kNone;
 }
 
@@ -307,6 +419,13 @@ void Session::Comforted(Comfort comfort, std::uint64_t now) {
   requests_.keep_comforts = true;
   requests_.draw = true;
   notice_until_ = now + kNoticeMilliseconds;
+}
+
+// The player acted on a veil: the help goes, and a page's wait ends.
+void Session::Acted(std::uint64_t now) {
+  if (pause_.help()) SetHelp(false, now);
+  if (pause_.SetWaiting(false)) PauseChanged(now);
+  requests_.draw = true;
 }
 
 // Up, the help veil pauses the game as P does; put away, it has been seen for good.
@@ -340,7 +459,16 @@ void Session::DismissBox() {
   platform_.CloseBox();
   watch_box_.reset();
   requests_.draw = true;
-  requests_.quit = true;
+  EndedForGood();
+}
+
+// A window closes after its game; a page cannot, and offers a fresh game instead.
+void Session::EndedForGood() {
+  if (host_ == Host::kPage && !watch_) {
+    offers_play_again_ = true;
+  } else {
+    requests_.quit = true;
+  }
 }
 
 }  // namespace squirmaloo

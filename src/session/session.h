@@ -1,15 +1,17 @@
 // One game as a player meets it, below every front end: the playfield and its timers' schedule,
 // pausing, the help veil and the first start, volume and mute with their notice, the game-over
-// box, a fullscreen request and the record of the events that reached the logic. A front end
-// hands it plain values (a key went down or up, a character typed, a click, a new size, out of
-// sight, the time now in milliseconds) and takes plain values back: when to wake it, the sounds
-// to play, what it asks for and what to draw. No platform header; the window, the page and the
-// tests drive the same rules.
+// box, a fullscreen request and the record of the events that reached the logic; on a page, the
+// wait for its player, taps as key releases and the offer of a fresh game. A front end hands it
+// plain values (a key went down or up, a character typed, a click or a tap, a new size, out of
+// sight, the focus come or gone, the time now in milliseconds) and takes plain values back: when
+// to wake it, the sounds to play, what it asks for and what to draw. No platform header; the
+// window, the page and the tests drive the same rules.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +59,12 @@ struct SizeAt96Dpi {
   bool operator==(const SizeAt96Dpi&) const = default;
 };
 
+// Where the session is played: a window of the game's own, or a page, a guest on other sites and
+// on phones. A page waits for its player's click, tap or key before anything runs, and again
+// whenever its focus is lost or it was out of sight; a tap steers; after the box it offers a
+// fresh game, since a page cannot close.
+enum class Host { kWindow, kPage };
+
 // What the front end is asked to do, gathered since it last asked.
 struct SessionRequests {
   bool draw = false;               // the picture changed
@@ -64,6 +72,7 @@ struct SessionRequests {
   bool keep_comforts = false;      // volume, mute or the help seen changed
   bool box_opened = false;         // the game is over: its record is whole now
   bool quit = false;               // the box was dismissed, or closing was asked for
+  bool play_again = false;         // on a page: a fresh game (PlayAgain) in this one's place
 };
 
 class Session {
@@ -73,13 +82,15 @@ class Session {
 
   // A game from `start` (the start-up state, or a test's crafted one) in `area`. Without the
   // help seen it opens with the help up: the game, timers and all, starts when it is put away.
-  // `keys` turn the worms: the logic gets their releases as those of Left and Right.
+  // `keys` turn the worms: the logic gets their releases as those of Left and Right. On a page
+  // it waits for its player as well, its timers not started.
   Session(Playfield start, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
-          const SteeringKeys& keys = {});
+          const SteeringKeys& keys = {}, Host host = Host::kWindow);
   // A recorded game watched instead: nothing the player presses reaches its logic, the watch's
   // keys steer the watch, the comforts act as in play, no record is kept and the help, put away,
   // is not kept as seen. At its end the box gives the verdict.
-  Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now);
+  Session(Watch watch, const ShownArea& area, const Comforts& comforts, std::uint64_t now,
+          Host host = Host::kWindow);
   // The timers' schedule reads the session's own playfield: it stays where it was made.
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -92,12 +103,33 @@ class Session {
   // A key was released: the comforts and the pause keys act, the rest reach the logic unless
   // paused or under a veil.
   void KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
-  // The pointer's primary button pressed or released at x, y (device pixels), or the pointer
-  // moved there: a press and a release on OK dismiss the box, and OK looks as the pointer
-  // leaves it (over it, pressed on it).
+  // The pointer's primary button (or a touch) pressed or released at x, y (device pixels), or
+  // the pointer moved there: a press and a release on OK dismiss the box, and OK looks as the
+  // pointer leaves it (over it, pressed on it). On a page a release elsewhere acts on the veil
+  // as a tap does, and after the game plays again.
   void PointerDown(int x, int y);
   void PointerMove(int x, int y);
-  void PointerUp(int x, int y);
+  void PointerUp(int x, int y, std::uint64_t now);
+  // A touch let go at x, y (device pixels): on the left half of the shown area a release of Left,
+  // on the right half one of Right, reaching the logic and the record as the key would. Over a
+  // veil it only acts on the veil: it puts the help away, ends a page's wait, resumes a pause.
+  void Tap(int x, int y, std::uint64_t now);
+  // A page's focus came, by the keyboard or by a pointer, or went: until its player acts it
+  // waits, and it waits again once its focus is gone.
+  void Focus(bool by_keyboard);
+  void Blur(std::uint64_t now);
+  // A page's buttons: play or pause (the veils' act when paused, P's pause when playing), and a
+  // comfort as its key gives it (the help's button puts the help away as well).
+  void PlayOrPause(std::uint64_t now);
+  void Use(Comfort comfort, std::uint64_t now);
+  // The Play again button, which acts once the game is over and its box dismissed.
+  void AskToPlayAgain();
+  // The comforts another tab or window kept: taken as they are (the volume clamped), not kept
+  // again.
+  void TakeComforts(const Comforts& comforts);
+  // A fresh game from the start in this one's area, with its comforts, and begun at once: the
+  // player asked for it. This one, its record whole, stays as it ended.
+  std::unique_ptr<Session> PlayAgain(std::uint64_t now) const;
   void Resize(const ShownArea& area);
   // Minimised, or a hidden page: paused while so.
   void SetOutOfSight(bool out_of_sight, std::uint64_t now);
@@ -137,6 +169,8 @@ class Session {
   const RecordedGame& record() const { return record_; }
   bool paused() const { return pause_.paused(); }
   bool help() const { return pause_.help(); }
+  bool waiting() const { return pause_.waiting(); }
+  bool offers_play_again() const { return offers_play_again_; }
   bool ended() const { return platform_.ended(); }
   bool box_open() const { return box_text().has_value(); }
   std::uint64_t handlers_run() const { return handlers_run_; }
@@ -144,14 +178,19 @@ class Session {
  private:
   void Comforted(Comfort comfort, std::uint64_t now);
   void SetHelp(bool shown, std::uint64_t now);
+  void Acted(std::uint64_t now);
+  bool ReleasedOverVeil(std::uint64_t now);
+  void Steer(std::int16_t key_code, std::int16_t shift, std::uint64_t now);
   void PauseChanged(std::uint64_t now);
   void HandlerRan(std::uint64_t now);
   void DismissBox();
+  void EndedForGood();
   void WatchKeyUp(WatchKey key, std::uint64_t now);
   void WatchMoved();
   void SeekOnTheBar(int x);
   void PointerAtNow(int x, int y);
 
+  Host host_;
   Playfield field_;
   SessionPlatform platform_;
   TimerScheduler scheduler_;
@@ -168,6 +207,8 @@ class Session {
   std::optional<std::uint64_t> speed_notice_until_;
   bool watch_held_ = false;  // the watch paused by a pause of the session's own
   bool dragging_ = false;    // the pointer pressed on the watch's progress bar
+  bool focused_by_keyboard_ = false;
+  bool offers_play_again_ = false;
   std::optional<BoxLayout> box_layout_;
   OkClick ok_click_;
   std::optional<PointerAt> pointer_;  // where the pointer last was over the shown area
@@ -177,6 +218,7 @@ class Session {
     char32_t typed = 0;
   };
   std::map<std::int16_t, Held> held_;  // the keys down, by key code
+  std::vector<std::int16_t> played_again_by_;  // held as this game began: their releases do nothing
   std::optional<std::int16_t> last_down_;
   SessionRequests requests_;
   std::uint64_t handlers_run_ = 0;

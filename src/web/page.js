@@ -1,11 +1,17 @@
-// The page around the game: the canvas and what it draws, the keys, the clock, the tab's
-// visibility, the sounds and the replay download. The game itself runs in squirmaloo.wasm
-// (page_exports.cpp), which this calls once for every event and which calls back to draw.
+// The page around the game: the canvas and what it draws, the clock, the sounds and the replay
+// download, with its parts beside it: the loading and its messages (page_loading.js), the guest's
+// focus, sight, keys and touches (page_guest.js), the bar of buttons (page_bar.js), the settings
+// kept (page_settings.js), what a screen reader is told (page_said.js) and the offline worker
+// (page_offline.js). The game itself runs in squirmaloo.wasm (page_exports.cpp), which this calls
+// once for every event and which calls back to draw.
 "use strict";
 
 var Module = (function () {
   const canvas = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
+  const said = PageSaid(document.getElementById("spoken"), "Squirmaloo");
+  const offline = PageOffline();
+  let loading = null;
   // The game's sound files, from its own list in the module (src/sounds/game_sounds.h).
   const soundNames = () =>
     Array.from({ length: game._page_sound_count() }, (_, i) => Module.UTF8ToString(game._page_sound_name(i)));
@@ -15,19 +21,12 @@ var Module = (function () {
   let timer = null;
   let game = null;            // the module's exports, once it runs
 
-  // The settings kept for the next visit, in the browser's storage.
-  function keep(name, value) {
-    try {
-      localStorage.setItem(name, JSON.stringify(value));
-    } catch {}  // storage refused: the settings last as long as the page
-  }
-  function kept(name) {
-    try {
-      return JSON.parse(localStorage.getItem(name));
-    } catch {
-      return null;
-    }
-  }
+  // The settings kept for the next visit; another tab's change is taken as it comes.
+  const settings = PageSettings((other) => {
+    if (!game) return;
+    game._page_take_comforts(other.volume, other.muted ? 1 : 0, other.helpSeen ? 1 : 0, performance.now());
+    pump();
+  });
 
   const fontOf = (pixels) => `${pixels}px "DejaVu Sans", sans-serif`;
   // A line of text in the font at `pixels`: its ascent and its height, whole pixels.
@@ -123,7 +122,11 @@ var Module = (function () {
       okButton = null;
       if (firstFrame) {
         firstFrame = false;
-        requestAnimationFrame(() => performance.mark("squirmaloo-first-frame"));
+        loading.done();
+        requestAnimationFrame(() => {
+          performance.mark("squirmaloo-first-frame");
+          offline.start();
+        });
       }
     },
     figure(oval, x, y, width, height, fill, border, line, gaze) {
@@ -165,9 +168,11 @@ var Module = (function () {
     setVolume(gain) {
       sound.setGain(gain);
     },
-    keepComforts(volume, muted, helpSeen) {
-      keep("squirmaloo.sound", { volume, muted: muted !== 0 });
-      if (helpSeen) keep("squirmaloo.helpSeen", true);
+    keepComforts(volume, muted, helpSeen, changed) {
+      settings.keep(volume, muted !== 0, helpSeen !== 0, changed);
+    },
+    say(title, text) {
+      said(title, text);
     },
     fill(x, y, width, height, color) {
       setFill(color, 255);
@@ -193,6 +198,8 @@ var Module = (function () {
       if (this.master) this.master.gain.value = gain;
     },
     start() {
+      // A touch's press may come before the browser allows sound: resumed at its release.
+      if (this.audio?.state === "suspended") this.audio.resume().catch(() => {});
       if (this.audio || typeof AudioContext === "undefined") return;
       this.audio = new AudioContext();
       this.master = this.audio.createGain();
@@ -222,14 +229,20 @@ var Module = (function () {
     },
   };
 
-  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8, STATE_WATCHING = 16;
+  const STATE_PAUSED = 1, STATE_ENDED = 2, STATE_BOX = 4, STATE_HELP = 8, STATE_WATCHING = 16,
+    STATE_WAITING = 32, STATE_PLAY_AGAIN = 64, STATE_MUTED = 128, STATE_FINISHED_KEPT = 256;
+  let bar = null;
 
+  // The game's state on the body (for the style and the tests) and on the bar's buttons.
   function showState() {
     const state = game._page_state();
     document.body.dataset.state =
       state & STATE_BOX ? "game-over" : state & STATE_ENDED ? "ended" : state & STATE_HELP ? "help" :
-      state & STATE_PAUSED ? "paused" : "playing";
+      state & STATE_WAITING ? "waiting" : state & STATE_PAUSED ? "paused" : "playing";
     document.body.dataset.watching = state & STATE_WATCHING ? "yes" : "no";
+    bar.show({ paused: (state & STATE_PAUSED) !== 0, over: (state & (STATE_ENDED | STATE_BOX)) !== 0,
+      help: (state & STATE_HELP) !== 0, muted: (state & STATE_MUTED) !== 0,
+      playAgain: (state & STATE_PLAY_AGAIN) !== 0, finishedKept: (state & STATE_FINISHED_KEPT) !== 0 });
   }
 
   // Runs what is due and waits for the next timer on the browser's clock.
@@ -256,15 +269,17 @@ var Module = (function () {
 
   let watchedText = null;  // the recorded game watched, if one is: what the page then saves
 
-  function recordedDocument() {
-    if (watchedText !== null && game._page_state() & STATE_WATCHING) return watchedText;
-    return Module.UTF8ToString(game._page_recorded_document());
+  // The record of this game (or of the game watched), or (`finished`) of the finished game before
+  // it.
+  function recordedDocument(finished = false) {
+    if (!finished && watchedText !== null && game._page_state() & STATE_WATCHING) return watchedText;
+    return Module.UTF8ToString(game._page_recorded_document(finished ? 1 : 0));
   }
 
-  function download() {
+  function download(finished = false) {
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([recordedDocument()], { type: "application/json" }));
-    link.download = "squirmaloo-replay.json";
+    link.href = URL.createObjectURL(new Blob([recordedDocument(finished)], { type: "application/json" }));
+    link.download = finished ? "squirmaloo-last-game.json" : "squirmaloo-replay.json";
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -272,58 +287,112 @@ var Module = (function () {
   }
 
   const ASKED_FULLSCREEN = 1;
+  const note = (text) => {
+    document.getElementById("note").textContent = text;
+  };
 
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
-    } else if (document.documentElement.requestFullscreen) {
+    } else if (document.fullscreenEnabled && document.documentElement.requestFullscreen) {
       document.documentElement.requestFullscreen().catch(() => {});  // refused: nothing changes
+    } else {
+      note("Fullscreen is not allowed here.");
     }
   }
 
-  // The volume, mute and help seen kept from the last visit, if any.
+  // The volume, mute and help seen kept from the last visit, if any; the game clamps them.
   function keptComforts() {
-    const sound = kept("squirmaloo.sound");
-    const volume = Number.isInteger(sound?.volume) ? sound.volume : 8;
-    return [volume, sound?.muted === true ? 1 : 0, kept("squirmaloo.helpSeen") === true ? 1 : 0];
+    const kept = settings.kept();
+    return [kept.volume, kept.muted ? 1 : 0, kept.helpSeen ? 1 : 0];
+  }
+
+  // Keys the browser would act on itself: the arrows, Space, Home and End would scroll.
+  const usedKeys = new Set([19, 32, 35, 36, 37, 38, 39, 40, 112, 191]);
+  const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+  // The character a key types, as its code point: the help's ? is known by it on any layout.
+  const typedBy = (event) => ([...event.key].length === 1 ? event.key.codePointAt(0) : 0);
+  // Does what only the page can (F11 is the browser's own fullscreen, which the page follows as
+  // a resize), then runs what is due.
+  function served(asked, event) {
+    if (asked === ASKED_FULLSCREEN && event?.keyCode !== 122) toggleFullscreen();
+    pump();
+  }
+
+  // The bar's buttons, each as its key does (page_exports.cpp's page_button).
+  function startBar() {
+    const button = (which) => () => served(game._page_button(which, performance.now()));
+    return PageBar(canvas, {
+      help: button(2),
+      pause: button(1),
+      sound: () => {
+        sound.start();
+        button(3)();
+      },
+      fullscreen: () => toggleFullscreen(),
+      record: () => download(),
+      again: () => {
+        sound.start();
+        button(4)();
+      },
+      last: () => download(true),
+    });
+  }
+
+  // What the guest hears (page_guest.js), handed to the game as it comes.
+  function startGuest() {
+    PageGuest(canvas, document.getElementById("bar"), {
+      keyDown(event) {
+        sound.start();
+        if (usedKeys.has(event.keyCode) || typedBy(event) === 63) event.preventDefault();
+        if (!event.repeat) {
+          served(game._page_key_down(event.keyCode, shiftOf(event), typedBy(event), performance.now()), event);
+        }
+      },
+      keyUp(event) {
+        if (usedKeys.has(event.keyCode)) event.preventDefault();
+        served(game._page_key_up(event.keyCode, shiftOf(event), performance.now()), event);
+      },
+      pointer(pressed, x, y) {
+        sound.start();
+        game._page_pointer(pressed ? 1 : 0, x, y, performance.now());
+        pump();
+      },
+      // OK looks as the pointer moving over it leaves it.
+      pointerMoved(x, y) {
+        game._page_pointer(2, x, y, performance.now());
+        pump();
+      },
+      tap(x, y) {
+        sound.start();
+        game._page_tap(x, y, performance.now());
+        pump();
+      },
+      focus(byKeyboard) {
+        game._page_focus(1, byKeyboard ? 1 : 0, performance.now());
+        pump();
+      },
+      blur() {
+        game._page_focus(0, 0, performance.now());
+        pump();
+      },
+      hidden(hidden) {
+        game._page_set_hidden(hidden ? 1 : 0, performance.now());
+        pump();
+      },
+    });
   }
 
   function start() {
     game = Module;
-    // The very first visit opens with the help up; the game starts when it is put away.
-    game._page_start(...clientSize(), performance.now(), ...keptComforts());
-    // Keys the browser would act on itself: the arrows, Space, Home and End would scroll.
-    const usedKeys = new Set([19, 32, 35, 36, 37, 38, 39, 40, 112, 191]);
-    const shiftOf = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
-    // The character a key types, as its code point: the help's ? is known by it on any layout.
-    const typedBy = (event) => ([...event.key].length === 1 ? event.key.codePointAt(0) : 0);
-    // F11 is the browser's own fullscreen, which the page follows as a resize.
-    const served = (asked, event) => {
-      if (asked === ASKED_FULLSCREEN && event.keyCode !== 122) toggleFullscreen();
-      pump();
-    };
-    window.addEventListener("keydown", (event) => {
-      sound.start();
-      if (usedKeys.has(event.keyCode) || typedBy(event) === 63) event.preventDefault();
-      if (!event.repeat) served(game._page_key_down(event.keyCode, shiftOf(event), typedBy(event)), event);
-    });
-    window.addEventListener("keyup", (event) => {
-      if (usedKeys.has(event.keyCode)) event.preventDefault();
-      served(game._page_key_up(event.keyCode, shiftOf(event), performance.now()), event);
-    });
-    // A press and a release of the primary button on OK dismiss the box; OK looks as the
-    // pointer moving over it leaves it.
-    const pointer = (what) => (event) => {
-      if (event.button !== 0) return;
-      const ratio = window.devicePixelRatio || 1;
-      game._page_pointer(what, Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio));
-      pump();
-    };
-    canvas.addEventListener("mousedown", pointer(1));
-    canvas.addEventListener("mouseup", pointer(0));
-    canvas.addEventListener("mousemove", pointer(2));
+    bar = startBar();
+    // The very first visit opens with the help up; either way the game waits for its player.
+    const touchFirst = matchMedia("(pointer: coarse)").matches;
+    game._page_start(...clientSize(), performance.now(), ...keptComforts(), touchFirst ? 1 : 0);
+    if (settings.refused) note("This browser keeps no settings for this page: they last while it is open.");
+    startGuest();
     const resized = () => {
-      game._page_resize(...clientSize());
+      game._page_resize(...clientSize(), performance.now());
       pump();
     };
     window.addEventListener("resize", resized);
@@ -332,16 +401,7 @@ var Module = (function () {
       matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener(
         "change", () => { resized(); watchRatio(); }, { once: true });
     watchRatio();
-    document.addEventListener("visibilitychange", () => {
-      game._page_set_hidden(document.hidden ? 1 : 0, performance.now());
-      pump();
-    });
-    if (document.hidden) game._page_set_hidden(1, performance.now());
-    const button = document.getElementById("record");
-    button.addEventListener("click", () => {
-      download();
-      button.blur();
-    });
+    document.addEventListener("fullscreenchange", showState);
     // A game from a crafted start state (an object as a replay document's "start" holds), so
     // a test reaches a scene at once; false for a state that is not valid.
     const restart = (state) => {
@@ -355,18 +415,19 @@ var Module = (function () {
       return started;
     };
     // A recorded game (a replay document's text) watched instead of the game; "" when it is,
-    // else the one line that says why the document cannot be watched.
-    const watch = (text) => {
+    // else the one line that says why the document cannot be watched. Picked by the player
+    // (`atOnce`), it begins at once with the focus on it; else (a link) it waits for the player.
+    const watch = (text, atOnce = true) => {
       const bytes = Module.lengthBytesUTF8(text) + 1;
       const memory = Module._malloc(bytes);
       Module.stringToUTF8(text, memory, bytes);
-      const error = Module.UTF8ToString(
-        game._page_watch(memory, ...clientSize(), performance.now(), ...keptComforts().slice(0, 2)));
+      const error = Module.UTF8ToString(game._page_watch(memory, ...clientSize(), performance.now(),
+        ...keptComforts().slice(0, 2), atOnce ? 1 : 0));
       Module._free(memory);
       pump();
       if (!error) {
         watchedText = text;
-        canvas.focus();
+        if (atOnce) canvas.focus({ preventScroll: true });
       }
       return error;
     };
@@ -374,11 +435,12 @@ var Module = (function () {
     const okButtonPlace = () => (okButton ? { ...okButton } : null);
     const soundsReady = () => sound.buffers.size;
     window.squirmaloo = { recordedDocument, download, restart, watch, boxText, okButton: okButtonPlace,
-      soundsReady, handlerTimes: () => [...handlerTimes] };
+      soundsReady, handlerTimes: () => [...handlerTimes], offlineReady: offline.ready };
     document.dispatchEvent(new Event("squirmaloo-ready"));
-    canvas.focus();
     pump();
   }
 
-  return { page, onRuntimeInitialized: start };
+  const module = { page, onRuntimeInitialized: start };
+  loading = PageLoading(module);
+  return module;
 })();

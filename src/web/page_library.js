@@ -19,8 +19,8 @@ mergeInto(LibraryManager.library, {
   page_set_volume: function (gain) {
     Module.page.setVolume(gain);
   },
-  page_keep_comforts: function (volume, muted, help_seen) {
-    Module.page.keepComforts(volume, muted, help_seen);
+  page_keep_comforts: function (volume, muted, help_seen, changed) {
+    Module.page.keepComforts(volume, muted, help_seen, changed);
   },
   page_fill: function (x, y, width, height, color) {
     Module.page.fill(x, y, width, height, color);
@@ -36,5 +36,8 @@ mergeInto(LibraryManager.library, {
   },
   page_play_sound: function (name) {
     Module.page.playSound(UTF8ToString(name));
+  },
+  page_say: function (title, text) {
+    Module.page.say(UTF8ToString(title), UTF8ToString(text));
   },
 });

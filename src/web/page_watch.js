@@ -32,8 +32,10 @@
     return new Response(stream).text();
   }
 
-  function watch(text) {
-    const error = window.squirmaloo.watch(text);
+  // Picked by the player (`atOnce`) the game watched begins at once; from a link it waits for
+  // the player as any game of the page does.
+  function watch(text, atOnce) {
+    const error = window.squirmaloo.watch(text, atOnce);
     say(error);
     return error;
   }
@@ -62,13 +64,14 @@
   }
 
   async function fromFile(file) {
-    if (file) watch(await file.text());
+    if (file) watch(await file.text(), true);
   }
 
-  // The buttons that fit what the page shows: the share link on the box and while watching.
+  // The buttons that fit what the page shows: the share link on the box, after it and while
+  // watching.
   function follow() {
     const state = document.body.dataset;
-    shareButton.hidden = !(state.state === "game-over" || state.watching === "yes");
+    shareButton.hidden = !(["game-over", "ended"].includes(state.state) || state.watching === "yes");
   }
 
   function ready() {
@@ -91,7 +94,7 @@
     window.squirmaloo.shareLink = shareLink;
     if (location.hash.startsWith(PREFIX)) {
       inflated(location.hash.slice(PREFIX.length))
-        .then(watch)
+        .then((text) => watch(text, false))
         .catch(() => say("This link holds no game that can be watched."));
     }
   }

@@ -35,7 +35,8 @@ class FakeMeasure : public FrameMeasure {
   mutable std::map<FigureLook, FigureRows> rows_;
 };
 
-const VeilWords kWords{"Paused", "press P", "Help", {"one", "", "three"}, "go on"};
+const VeilWords kWords{"Paused", "press P", "Help", {"one", "", "three"}, "go on", "Click to play", "Press a key",
+                       "Play again", "Return", "Game over", "Parts %1, worms %2, food %3."};
 
 Frame Compose(const Playfield& field, const FrameOverlays& overlays, double tpp = 15) {
   return ComposeFrame(field, FrameView::AtTwipsPerPixel(548, 415, tpp), overlays, FakeMeasure());
@@ -245,7 +246,12 @@ void ExpectShrunk(const FrameText& text, double shrink) {
 
 TEST_P(ComposeInASmallWindow, TheBoxAndThePauseVeilFitWithTheirWordsShrunk) {
   const SmallWindow& c = GetParam();
-  const VeilWords german{"Pausiert", "P drücken, um weiterzuspielen", "Hilfe", {"eins"}, "weiter"};
+  VeilWords german;
+  german.paused = "Pausiert";
+  german.resume = "P drücken, um weiterzuspielen";
+  german.help_title = "Hilfe";
+  german.help_lines = {"eins"};
+  german.help_dismiss = "weiter";
   const LookRect client{0, 0, c.width, c.height};
   const Frame frame = ComposeFrame(Parts({}), FrameView::AtTwipsPerPixel(c.width, c.height, 15),
                                    {Veil::kPause, {}, kGameOverText, german, std::nullopt, std::nullopt, false}, FakeMeasure());
@@ -282,6 +288,53 @@ TEST(ComposeFrame, ShrinksNothingThatFits) {
   ASSERT_TRUE(frame.box);
   EXPECT_EQ(frame.box->layout.shrink, 1);
   EXPECT_EQ(frame.box->lines[0].place.w, 7 * static_cast<int>(std::string(kGameOverText).size()));
+}
+
+// A page's veils: the line that asks for its player, shrunk to fit a narrow board, and the offer
+// of a fresh game as the pause veil lays its word out.
+TEST(ComposeFrame, ThePagesVeilsAskForThePlayerWithinTheBoardAndOfferAFreshGame) {
+  const struct {
+    Veil veil;
+    const char* line;
+  } lines[] = {{Veil::kClickToPlay, "Click to play"}, {Veil::kKeyToPlay, "Press a key"}};
+  for (const auto& c : lines) {
+    const Frame wide = Compose(Parts({}), {c.veil, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
+    ASSERT_EQ(wide.veil.words.size(), 1u);
+    EXPECT_EQ(wide.veil.words[0].text, c.line);
+    EXPECT_EQ(wide.veil.shrink, 1);
+    EXPECT_EQ(wide.veil.alpha, kPauseVeilAlpha);
+    // 7 pixels a character at 20 points: wider than a board of 60 less its margins.
+    const Frame narrow =
+        ComposeFrame(Parts({}), FrameView::AtTwipsPerPixel(60, 415, 15),
+                     {c.veil, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false}, FakeMeasure());
+    const LookRect& place = narrow.veil.words[0].place;
+    EXPECT_LT(narrow.veil.shrink, 1);
+    EXPECT_GE(place.x, kVeilMargin);
+    EXPECT_LE(place.x + place.w, 60 - kVeilMargin);
+  }
+  const Frame again = Compose(Parts({}), {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
+  ASSERT_EQ(again.veil.words.size(), 2u);
+  EXPECT_EQ(again.veil.words[0].text, "Play again");
+  EXPECT_EQ(again.veil.words[1].text, "Return");
+  EXPECT_GT(again.veil.words[1].place.y, again.veil.words[0].place.y);
+}
+
+// What a screen reader is told: nothing while playing, a veil's words in order with its first as
+// the title's, the box's message with the final counters.
+TEST(ComposeFrame, SaysTheVeilsWordsOrTheBoxsMessageWithTheCounters) {
+  Playfield field = Parts({});
+  field.Parts.Caption = "12";
+  field.Worms.Caption = "3";
+  field.Foodnum.Caption = "45";
+  EXPECT_EQ(Compose(field).said, FrameSaid{});
+  const Frame help = Compose(field, {Veil::kHelp, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
+  EXPECT_EQ(help.said, (FrameSaid{"Help", "Help\none\nthree\ngo on"}));
+  const Frame paused = Compose(field, {Veil::kPause, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
+  EXPECT_EQ(paused.said, (FrameSaid{"Paused", "Paused\npress P"}));
+  const Frame over = Compose(field, {Veil::kNone, {}, "Game over.\nTwo", kWords, std::nullopt, std::nullopt, false});
+  EXPECT_EQ(over.said, (FrameSaid{"Game over", "Game over.\nTwo\nParts 12, worms 3, food 45."}));
+  const Frame again = Compose(field, {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
+  EXPECT_EQ(again.said, (FrameSaid{"Game over", "Play again\nReturn"}));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The rules between the logic and a player, on a clock the tests move: the help's first start,
 // pausing and its interval, the comforts, the game-over box's keys and click, closing in every
-// phase, a key flood, and the record of what reached the logic.
+// phase, a key flood, and the record of what reached the logic; a page's wait for its player,
+// its taps and its fresh game after the box.
 #include "session/session.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +46,9 @@ constexpr const char* kDeathAhead = R"({
 // A game on the test's clock, with what it asked of the front end gathered as it went.
 class Played {
  public:
-  explicit Played(Playfield start = StartUp(), Comforts comforts = {}, SteeringKeys keys = {})
-      : session(std::move(start), kStartArea, comforts, 0, keys) {
+  explicit Played(Playfield start = StartUp(), Comforts comforts = {}, SteeringKeys keys = {},
+                  Host host = Host::kWindow)
+      : session(std::move(start), kStartArea, comforts, 0, keys, host) {
     Gather();
   }
   // A recorded game watched.
@@ -86,6 +90,16 @@ class Played {
     session.KeyUp(key, shift, now);
     Gather();
   }
+  void Click(int x = 10, int y = 10) {
+    session.PointerDown(x, y);
+    session.PointerUp(x, y, now);
+    Gather();
+  }
+  void Tap(int x, int y = 10) {
+    session.PointerDown(x, y);
+    session.Tap(x, y, now);
+    Gather();
+  }
   void Key(std::int16_t key, std::int16_t shift = 0, char32_t typed = 0) {
     Press(key, shift, typed);
     Release(key, shift);
@@ -109,7 +123,7 @@ class Played {
   int comforts_kept = 0;
   std::vector<std::string> sounds;
 
- private:
+  // Takes what the session asked for since, as a front end does after each event.
   void Gather() {
     const SessionRequests r = session.TakeRequests();
     asked.draw |= r.draw;
@@ -117,6 +131,7 @@ class Played {
     asked.keep_comforts |= r.keep_comforts;
     asked.box_opened |= r.box_opened;
     asked.quit |= r.quit;
+    asked.play_again |= r.play_again;
     boxes_opened += r.box_opened ? 1 : 0;
     comforts_kept += r.keep_comforts ? 1 : 0;
     for (std::string& s : session.TakeSounds()) sounds.push_back(std::move(s));
@@ -388,7 +403,7 @@ TEST(Session, APressAndAReleaseBothOnOkDismissTheBox) {
     game.RunToTheBox();
     game.session.BoxDrawnAt(box);
     game.session.PointerDown(c.down_x, c.down_y);
-    game.session.PointerUp(c.up_x, c.up_y);
+    game.session.PointerUp(c.up_x, c.up_y, game.now);
     EXPECT_EQ(!game.session.box_open(), c.dismisses) << c.what;
     EXPECT_EQ(game.session.TakeRequests().quit, c.dismisses) << c.what;
   }
@@ -435,7 +450,7 @@ TEST(Session, InTheLeastWindowOkIsClickedWhereTheShrunkBoxDrawsIt) {
     const int x = ok.x + ok.w / 2 + c.dx;
     const int y = ok.y + ok.h / 2 + c.dy;
     game.session.PointerDown(x, y);
-    game.session.PointerUp(x, y);
+    game.session.PointerUp(x, y, game.now);
     EXPECT_EQ(!game.session.box_open(), c.dismisses) << c.what;
   }
 }
@@ -473,7 +488,7 @@ TEST(Session, OkLooksAsThePointerLeavesItAndEachChangeIsDrawn) {
     EXPECT_EQ(game.session.TakeRequests().draw, step.drawn) << step.what;
     EXPECT_EQ(face(), step.face) << step.what;
   }
-  game.session.PointerUp(on_x, on_y);
+  game.session.PointerUp(on_x, on_y, game.now);
   EXPECT_FALSE(game.session.box_open()) << "let go on OK: clicked";
 }
 
@@ -586,6 +601,235 @@ TEST(Session, CtrlQEndsTheGameInEveryPhaseAsClosingDoes) {
   EXPECT_FALSE(plain.asked.quit) << "Q alone and Ctrl+Alt+Q are keys like any other";
 }
 
+// A page: a guest on other sites and on phones.
+Played OnAPage(Playfield start = StartUp(), Comforts comforts = {}) {
+  return Played(std::move(start), comforts, {}, Host::kPage);
+}
+
+TEST(PageSession, WaitsForItsPlayerAtLoadAndBeginsAsAnyGameAtTheirFirstKey) {
+  Played game = OnAPage();
+  EXPECT_TRUE(game.session.waiting());
+  EXPECT_EQ(game.session.veil(), Veil::kClickToPlay);
+  EXPECT_FALSE(game.session.NextWake().has_value()) << "its timers not started";
+  game.RunFor(60000);
+  EXPECT_TRUE(game.Events().empty()) << "nothing runs unseen";
+  game.session.Focus(true);
+  EXPECT_EQ(game.session.veil(), Veil::kKeyToPlay) << "focused by the keyboard, it asks for a key";
+  EXPECT_TRUE(game.session.waiting()) << "the focus alone is no act";
+  game.Release(9);  // the Tab that brought the focus in, pressed elsewhere
+  EXPECT_TRUE(game.session.waiting());
+  game.Key(kKeyLeft);
+  EXPECT_FALSE(game.session.waiting());
+  EXPECT_EQ(game.session.veil(), Veil::kNone);
+  EXPECT_TRUE(game.Events().empty()) << "the key that ends the wait does nothing more";
+  const std::uint64_t acted = game.now;
+  game.RunUntil(acted + 199);
+  EXPECT_TRUE(game.Events().empty());
+  game.RunUntil(acted + 200);
+  EXPECT_EQ(game.Events(), std::vector<std::string>{"tick"});
+}
+
+TEST(PageSession, AClickOrATapEndsTheWaitAndDoesNothingMore) {
+  const struct {
+    const char* what;
+    std::function<void(Played&)> act;
+  } cases[] = {
+      {"a click", [](Played& game) { game.Click(); }},
+      {"a tap on the left half", [](Played& game) { game.Tap(10); }},
+      {"a tap on the right half", [](Played& game) { game.Tap(500); }},
+      {"the play button", [](Played& game) { game.session.PlayOrPause(game.now); }},
+  };
+  for (const auto& c : cases) {
+    Played game = OnAPage();
+    game.RunFor(1000);
+    c.act(game);
+    EXPECT_FALSE(game.session.waiting()) << c.what;
+    EXPECT_FALSE(game.session.paused()) << c.what;
+    game.RunFor(199);
+    EXPECT_TRUE(game.Events().empty()) << c.what;
+    game.RunFor(1);
+    EXPECT_EQ(game.Events(), std::vector<std::string>{"tick"}) << c.what;
+  }
+}
+
+TEST(PageSession, TheFirstVisitsHelpShowsOverTheWaitAndOneActPutsBothAway) {
+  for (const bool by_tap : {false, true}) {
+    Played game = OnAPage(StartUp(), Comforts{kVolumeSteps, false, false});
+    EXPECT_EQ(game.session.veil(), Veil::kHelp);
+    if (by_tap) {
+      game.Tap(300);
+    } else {
+      game.Key(kKeySpace);
+    }
+    EXPECT_FALSE(game.session.paused()) << by_tap;
+    EXPECT_TRUE(game.session.comforts().help_seen) << by_tap;
+    game.RunFor(200);
+    EXPECT_EQ(game.Events(), std::vector<std::string>{"tick"}) << by_tap;
+  }
+}
+
+TEST(PageSession, LosingItsFocusOrItsSightWaitsAgainUntilThePlayerActs) {
+  const struct {
+    const char* what;
+    std::function<void(Played&)> lose;
+  } cases[] = {
+      {"a blur", [](Played& game) { game.session.Blur(game.now); }},
+      {"a hidden tab shown again",
+       [](Played& game) {
+         game.session.SetOutOfSight(true, game.now);
+         game.session.SetOutOfSight(false, game.now);
+       }},
+  };
+  for (const auto& c : cases) {
+    Played game = OnAPage();
+    game.Click();
+    game.RunFor(300);  // a tick, and 100 ms of the next
+    c.lose(game);
+    EXPECT_EQ(game.session.veil(), Veil::kClickToPlay) << c.what;
+    game.session.Focus(false);
+    game.RunFor(10000);
+    EXPECT_EQ(game.Count("tick"), 1u) << c.what << ": nothing runs until the player acts";
+    game.Key(kKeyRight);
+    EXPECT_EQ(game.Count("keyup 39 0"), 0u) << c.what;
+    game.RunFor(99);
+    EXPECT_EQ(game.Count("tick"), 1u) << c.what;
+    game.RunFor(1);
+    EXPECT_EQ(game.Count("tick"), 2u) << c.what << ": the tick's interval goes on where it stopped";
+  }
+  // The window's own game goes on by itself once shown again.
+  Played window;
+  window.session.SetOutOfSight(true, 0);
+  window.session.SetOutOfSight(false, 0);
+  EXPECT_FALSE(window.session.paused());
+}
+
+TEST(PageSession, ATapOnEitherHalfIsAReleaseOfThatArrowAsTheLogicAndTheRecordTakeIt) {
+  const struct {
+    int x;
+    std::int16_t key;
+  } cases[] = {{0, kKeyLeft}, {273, kKeyLeft}, {274, kKeyRight}, {547, kKeyRight}};
+  for (const auto& c : cases) {
+    Played tapped = OnAPage();
+    tapped.Click();
+    tapped.RunFor(100);
+    tapped.Tap(c.x, 400);
+    tapped.RunFor(100);
+    const std::string key = "keyup " + std::to_string(c.key) + " 0";
+    EXPECT_EQ(tapped.Events(), (std::vector<std::string>{key, "tick"})) << c.x;
+    // The same as the key released in a window, to the last field.
+    Played pressed;
+    pressed.RunFor(100);
+    pressed.Key(c.key);
+    pressed.RunFor(100);
+    EXPECT_EQ(StateJson(tapped.session.field(), {}), StateJson(pressed.session.field(), {})) << c.x;
+  }
+}
+
+TEST(PageSession, ATapOverAVeilOnlyActsOnIt) {
+  Played game = OnAPage(StartUp(), Comforts{kVolumeSteps, false, false});
+  game.Tap(10);  // the help and the wait go
+  game.Key(kKeyP);
+  EXPECT_EQ(game.session.veil(), Veil::kPause);
+  game.Tap(500);
+  EXPECT_FALSE(game.session.paused()) << "a tap resumes a player's pause";
+  EXPECT_TRUE(game.Events().empty());
+  game.RunFor(200);
+  game.Tap(500);
+  EXPECT_EQ(game.Events(), (std::vector<std::string>{"tick", "keyup 39 0"}));
+}
+
+TEST(PageSession, AfterTheBoxItOffersAFreshGameWithARecordOfItsOwn) {
+  const struct {
+    const char* what;
+    std::function<void(Played&)> act;
+    bool plays_again;
+  } cases[] = {
+      {"Return pressed", [](Played& game) { game.Press(kKeyReturn); }, true},
+      {"Space pressed", [](Played& game) { game.Press(kKeySpace); }, true},
+      {"a click", [](Played& game) { game.Click(); }, true},
+      {"a tap", [](Played& game) { game.Tap(10); }, true},
+      {"Escape", [](Played& game) { game.Key(kKeyEscape); }, false},
+      {"Left", [](Played& game) { game.Key(kKeyLeft); }, false},
+      {"the play button", [](Played& game) { game.session.PlayOrPause(game.now); game.Gather(); }, false},
+      {"the Play again button", [](Played& game) { game.session.AskToPlayAgain(); game.Gather(); }, true},
+  };
+  for (const auto& c : cases) {
+    Played game = OnAPage(Crafted(kDeathAhead));
+    game.Click();
+    game.RunToTheBox();
+    game.Press(kKeyReturn);
+    EXPECT_FALSE(game.session.box_open()) << c.what;
+    EXPECT_EQ(game.session.veil(), Veil::kPlayAgain) << c.what;
+    EXPECT_FALSE(game.asked.quit) << c.what << ": a page cannot close";
+    game.Release(kKeyReturn);
+    EXPECT_FALSE(game.asked.play_again) << c.what << ": the release of the key that dismissed the box";
+    const std::vector<std::string> finished = game.Events();
+    c.act(game);
+    EXPECT_EQ(game.asked.play_again, c.plays_again) << c.what;
+    EXPECT_EQ(game.Events(), finished) << c.what;
+  }
+  Played game = OnAPage(Crafted(kDeathAhead));
+  game.Key(kKeySpace);
+  game.session.AskToPlayAgain();
+  game.Gather();
+  EXPECT_FALSE(game.asked.play_again) << "the Play again button before the game is over";
+  game.RunToTheBox();
+  game.session.AskToPlayAgain();
+  game.Gather();
+  EXPECT_FALSE(game.asked.play_again) << "the Play again button under the box";
+  game.Press(kKeySpace);
+  game.Release(kKeySpace);
+  game.Press(kKeySpace);
+  ASSERT_TRUE(game.asked.play_again);
+  const std::string finished = RecordedDocument(game.session.record(), game.session.field(), true);
+  game.RunFor(1000);
+  const std::unique_ptr<Session> fresh = game.session.PlayAgain(game.now);
+  EXPECT_FALSE(fresh->paused()) << "the player asked for it: it begins at once";
+  EXPECT_EQ(StateJson(fresh->field(), {}), StateJson(StartUp(), {})) << "from the start, not the crafted one";
+  const auto fresh_record = nlohmann::json::parse(RecordedDocument(fresh->record(), fresh->field(), false));
+  EXPECT_TRUE(fresh_record["events"].empty());
+  EXPECT_FALSE(fresh_record.contains("start"));
+  EXPECT_EQ(fresh->NextWake(), std::optional<std::uint64_t>(game.now + 200));
+  EXPECT_EQ(RecordedDocument(game.session.record(), game.session.field(), true), finished)
+      << "the finished game's record stays whole";
+  // The Space that asked for it is let go in the fresh game, where it does nothing; the next one
+  // is a key like any other.
+  fresh->KeyUp(kKeySpace, 0, game.now);
+  fresh->KeyDown(kKeySpace, 0);
+  fresh->KeyUp(kKeySpace, 0, game.now);
+  const auto played = nlohmann::json::parse(RecordedDocument(fresh->record(), fresh->field(), false));
+  EXPECT_EQ(played["events"], nlohmann::json::array({"keyup 32 0"}));
+}
+
+TEST(PageSession, TheButtonsPlayPauseAndTheComfortsAsTheirKeysDo) {
+  Played game = OnAPage();
+  game.session.PlayOrPause(game.now);
+  EXPECT_FALSE(game.session.paused());
+  game.session.PlayOrPause(game.now);
+  EXPECT_EQ(game.session.veil(), Veil::kPause);
+  game.session.PlayOrPause(game.now);
+  EXPECT_FALSE(game.session.paused());
+  game.session.Use(Comfort::kHelp, game.now);
+  EXPECT_EQ(game.session.veil(), Veil::kHelp);
+  game.session.Use(Comfort::kHelp, game.now);
+  EXPECT_EQ(game.session.veil(), Veil::kNone);
+  game.session.Use(Comfort::kMute, game.now);
+  EXPECT_TRUE(game.session.comforts().muted);
+  EXPECT_TRUE(game.session.sound_mark().notice);
+  EXPECT_TRUE(game.session.TakeRequests().keep_comforts);
+  EXPECT_TRUE(game.Events().empty());
+}
+
+TEST(PageSession, TakesAnotherTabsComfortsWithTheVolumeClampedAndKeepsThemNoMore) {
+  Played game = OnAPage();
+  game.session.TakeComforts({1 << 30, true, true});
+  EXPECT_EQ(game.session.comforts(), (Comforts{kVolumeSteps, true, true}));
+  game.session.TakeComforts({-3, false, true});
+  EXPECT_EQ(game.session.comforts().volume, 1);
+  EXPECT_EQ(game.comforts_kept, 0);
+  EXPECT_FALSE(game.session.TakeRequests().keep_comforts);
+}
+
 // A recorded game of ten ticks, a key release among them.
 const std::string kTenTicks = R"({"events": ["tick", "tick", "tick", "keyup 37 0", "tick", "tick",
   "tick", "tick", "tick", "tick", "tick"]})";
@@ -664,7 +908,7 @@ TEST(WatchSession, APressOrADragOnTheBarSeeks) {
   EXPECT_EQ(watched.session.watch()->events_run(), 6u);  // half of 11, rounded
   watched.session.PointerMove(kStartArea.width - 1, bottom - 100);
   EXPECT_EQ(watched.session.watch()->events_run(), 11u) << "a drag goes on wherever the pointer goes";
-  watched.session.PointerUp(kStartArea.width - 1, bottom - 100);
+  watched.session.PointerUp(kStartArea.width - 1, bottom - 100, watched.now);
   watched.session.PointerMove(0, bottom);
   EXPECT_EQ(watched.session.watch()->events_run(), 11u) << "let go, the pointer seeks nothing";
   watched.session.PointerDown(kStartArea.width / 2, kStartArea.height / 2);

@@ -6,7 +6,12 @@ namespace squirmaloo {
 
 const VeilWords& TranslatedVeilWords() {
   static const VeilWords words = [] {
-    VeilWords made{Tr(kPausedWord), Tr(kResumeHint), Tr(kHelpTitle), {}, Tr(kHelpDismiss)};
+    // A window never waits for its player nor plays again: none of a page's own words.
+    VeilWords made;
+    made.paused = Tr(kPausedWord);
+    made.resume = Tr(kResumeHint);
+    made.help_title = Tr(kHelpTitle);
+    made.help_dismiss = Tr(kHelpDismiss);
     for (const char* line : kHelpLines) made.help_lines.emplace_back(Tr(line));
     return made;
   }();
