@@ -1,19 +1,26 @@
 // The game's handlers beside the literal ones on the boards that were slow: the movement tick
 // and the food tick at 1000, 10000 and 32768 parts with 1, 100 and 32768 worms, the stacked
-// boards, the worst food placement, the shake pass and the explosion step. A literal figure that
-// takes seconds is measured once. Run: bench/handlers (a Release build, then this).
+// boards, the worst food placement, the shake pass and the explosion step. Every movement tick
+// is also timed beside its floor, one pass over the same board's parts, on these and on the
+// regular layouts a real board at the limits takes: rows and columns of 2^k parts, diagonals.
+// A literal figure that takes seconds is measured once. Run: bench/handlers (a Release build,
+// then this).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "death/death_sequence.h"
 #include "food/food_tick.h"
 #include "literal/literal_phases.h"
+#include "motion/headings.h"
 #include "motion/movement_tick.h"
 #include "platform/headless_platform.h"
+#include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
 
@@ -21,28 +28,52 @@ namespace squirmaloo {
 namespace {
 
 constexpr int kColumns = 182;  // 182 x 182 places of 405 twips hold 32768 parts side by side
-constexpr float kBigWindow = kColumns * 405.0f + 405;
 
 struct Board {
   Playfield field;
-  float width = kBigWindow;
-  float height = kBigWindow;
+  float width = 0;
+  float height = 0;
 };
 
-// `parts` parts side by side in rows, heading West, split into `worms` worms of consecutive parts
-// (more worm numbers than parts name the same heads again); `foods` foods, visible or hidden.
-Board Spread(int parts, int worms, int foods, bool foods_visible) {
+// Where part i lies, in places of 405 twips: column and row.
+struct Place {
+  int column, row;
+};
+using Layout = std::function<Place(int)>;
+
+Layout Rows(int per_row) {
+  return [per_row](int i) { return Place{i % per_row, i / per_row}; };
+}
+Layout Columns(int per_column) {
+  return [per_column](int i) { return Place{i / per_column, i % per_column}; };
+}
+// Lines of `length` parts running right and down, each starting one row below the one before.
+Layout Diagonals(int length) {
+  return [length](int i) { return Place{i % length, i % length + i / length}; };
+}
+
+// `parts` parts laid out by `layout`, heading West, split into `worms` worms of consecutive parts
+// (more worm numbers than parts name the same heads again); `foods` foods, visible or hidden. The
+// window is `places` square places and one more, or else reaches one place beyond the farthest part.
+Board Laid(int parts, int worms, int foods, bool foods_visible, const Layout& layout, int places = 0) {
   Board board;
   Playfield& field = board.field;
   field = StartUp();
   field.Worm.resize(static_cast<std::size_t>(parts), field.Worm[0]);
   field.PartDir.assign(static_cast<std::size_t>(parts), "West");
   const int worm_parts = std::max(1, parts / std::min(parts, worms));
+  int columns = 1, rows = 1;
   for (int i = 0; i < parts; ++i) {
-    field.Worm[i].Left = static_cast<float>((i % kColumns) * 405 + 405);
-    field.Worm[i].Top = static_cast<float>((i / kColumns) * 405);
+    const Place place = layout(i);
+    columns = std::max(columns, place.column + 1);
+    rows = std::max(rows, place.row + 1);
+    field.Worm[i].Left = static_cast<float>(place.column * 405 + 405);
+    field.Worm[i].Top = static_cast<float>(place.row * 405);
     field.Worm[i].Tag = NumberText(std::min(i / worm_parts, worms - 1));
   }
+  if (places > 0) columns = rows = places;
+  board.width = static_cast<float>(columns * 405 + 405);
+  board.height = static_cast<float>(rows * 405 + 405);
   field.WormHead.resize(static_cast<std::size_t>(worms));
   for (int w = 0; w < worms; ++w) {
     field.WormHead[w] = static_cast<std::int16_t>(std::min(w * worm_parts, parts - 1));
@@ -50,14 +81,20 @@ Board Spread(int parts, int worms, int foods, bool foods_visible) {
   field.Parts.Caption = NumberText(parts - 1);
   field.Worms.Caption = NumberText(worms - 1);
   field.Food.resize(static_cast<std::size_t>(foods), field.Food[0]);
+  const int span_x = columns * 405, span_y = rows * 405;
   for (int i = 0; i < foods; ++i) {
     // Between the rows, so a few heads eat now and then.
-    field.Food[i].Left = static_cast<float>((i * 7919) % (kColumns * 405));
-    field.Food[i].Top = static_cast<float>((i * 104729) % (kColumns * 405)) + 75;
+    field.Food[i].Left = static_cast<float>((i * 7919) % span_x);
+    field.Food[i].Top = static_cast<float>((i * 104729) % span_y) + 75;
     field.Food[i].Visible = foods_visible;
   }
   field.Foodnum.Caption = NumberText(foods - 1);
   return board;
+}
+
+// `parts` parts side by side in rows of 182.
+Board Spread(int parts, int worms, int foods, bool foods_visible) {
+  return Laid(parts, worms, foods, foods_visible, Rows(kColumns), kColumns);
 }
 
 // Every part on one spot: `worms` worms of consecutive parts.
@@ -70,6 +107,35 @@ Board Stacked(int parts, int worms) {
   board.width = OuterWidth(kClientWidth);
   board.height = OuterHeight(kClientHeight);
   return board;
+}
+
+// The floor of a movement tick: one pass over the parts in the game's own layout, the least any
+// tick does. Each part's heading is read as text, the part moved by it and wrapped, and its Tag
+// read (the hand-over compares every part's).
+void OnePass(Playfield& field, Platform& platform) {
+  const int last_part = static_cast<int>(CounterValue(field.Parts));
+  const float width = platform.WindowWidth();
+  const float height = platform.WindowHeight();
+  std::size_t tags = 0;
+  for (int i = 0; i <= last_part; ++i) {
+    Shape& part = field.Worm[i];
+    tags += part.Tag.size() + static_cast<unsigned char>(part.Tag.empty() ? 0 : part.Tag.back());
+    const std::string& heading = field.PartDir[i];
+    if (heading == kNorth) {
+      part.Top = Stored(double{part.Top} - part.Height);
+    } else if (heading == kEast) {
+      part.Left = Stored(double{part.Left} + part.Width);
+    } else if (heading == kSouth) {
+      part.Top = Stored(double{part.Top} + part.Height);
+    } else if (heading == kWest) {
+      part.Left = Stored(double{part.Left} - part.Width);
+    }
+    if (part.Left < 0) part.Left = width;
+    if (part.Left > width) part.Left = 0;
+    if (part.Top < 0) part.Top = height;
+    if (part.Top > height) part.Top = 0;
+  }
+  benchmark::DoNotOptimize(tags);
 }
 
 using Handler = void (*)(Playfield&, Platform&);
@@ -102,18 +168,34 @@ void RunHandler(benchmark::State& state, const Board& start, Handler handler,
 
 // The literal handler and then the game's on the same board, side by side in the output. The
 // game's is repeated for a median; the literal one runs once where it takes long.
-void Pair(const std::string& name, std::function<Board()> make, Handler literal, Handler game,
-          bool literal_once) {
-  auto run = [make](Handler handler) {
-    return [make, handler](benchmark::State& state) { RunHandler(state, make(), handler); };
-  };
-  auto* reference = benchmark::RegisterBenchmark((name + "/literal").c_str(), run(literal));
-  reference->Unit(benchmark::kMillisecond)->Repetitions(1);
-  if (literal_once) reference->Iterations(1);
-  benchmark::RegisterBenchmark((name + "/game").c_str(), run(game))
+std::function<void(benchmark::State&)> Run(std::function<Board()> make, Handler handler) {
+  return [make, handler](benchmark::State& state) { RunHandler(state, make(), handler); };
+}
+
+// The game's handler, repeated for a median, and for a movement tick its floor beside it.
+void Game(const std::string& name, std::function<Board()> make, Handler game) {
+  benchmark::RegisterBenchmark((name + "/game").c_str(), Run(make, game))
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(5)
       ->DisplayAggregatesOnly(true);
+  if (game != &MovementTick) return;
+  // A fixed count of passes: each is a few hundredths of the untimed copy of the board before
+  // it, so a count by timed time would take minutes.
+  benchmark::RegisterBenchmark((name + "/floor").c_str(), Run(make, &OnePass))
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(200)
+      ->Repetitions(5)
+      ->DisplayAggregatesOnly(true);
+}
+
+// The literal handler and then the game's on the same board, side by side in the output. The
+// literal one runs once where it takes long.
+void Pair(const std::string& name, std::function<Board()> make, Handler literal, Handler game,
+          bool literal_once) {
+  auto* reference = benchmark::RegisterBenchmark((name + "/literal").c_str(), Run(make, literal));
+  reference->Unit(benchmark::kMillisecond)->Repetitions(1);
+  if (literal_once) reference->Iterations(1);
+  Game(name, make, game);
 }
 
 // The worst placement: a window no larger than a part, so every food is moved 1000 times.
@@ -163,6 +245,27 @@ int RegisterPairs() {
   Pair("MovementTick/OneWormOf32768PartsOnOneSpot", [] { return Stacked(32768, 1); },
        &literal::MovementTick, &MovementTick, true);
   Pair("FoodTick/CrampedEveryFoodMoved1000Times", &Cramped, &literal::FoodTick, &FoodTick, true);
+
+  // Regular layouts at the limits, the game's tick beside its floor only (the literal one takes
+  // seconds on each): two-part worms in rows of 2^k parts, in columns and along diagonals, and
+  // one-part worms and one worm in rows of 256.
+  struct Regular {
+    std::string name;
+    Layout layout;
+  };
+  const std::vector<Regular> layouts = {
+      {"RowsOf64", Rows(64)},       {"RowsOf128", Rows(128)},     {"RowsOf256", Rows(256)},
+      {"RowsOf512", Rows(512)},     {"RowsOf1024", Rows(1024)},   {"ColumnsOf256", Columns(256)},
+      {"ColumnsOf182", Columns(182)}, {"DiagonalsOf256", Diagonals(256)}};
+  for (const Regular& regular : layouts) {
+    const Layout layout = regular.layout;
+    Game("MovementTick/32768parts/16384TwoPartWorms/" + regular.name,
+         [layout] { return Laid(32768, 16384, 1000, true, layout); }, &MovementTick);
+  }
+  Game("MovementTick/32768parts/32768worms/RowsOf256",
+       [] { return Laid(32768, 32768, 1000, true, Rows(256)); }, &MovementTick);
+  Game("MovementTick/32768parts/1worms/RowsOf256", [] { return Laid(32768, 1, 1000, true, Rows(256)); },
+       &MovementTick);
   return 0;
 }
 const int registered = RegisterPairs();

@@ -57,6 +57,11 @@ class PlaceGrid {
  private:
   static constexpr std::size_t kMovedLimit = 512;
   static constexpr std::int64_t kMaxSide = 4096;  // cells along one side of the grid
+  static constexpr int kSampled = 256;            // shapes the cell side is taken from
+
+  // A place in run `run` of the sample, from 0 to step - 1: the run's number mixed (the
+  // finaliser of MurmurHash3), so places follow no pattern a layout could share.
+  static int PlaceInRun(int run, int step);
 
   // The cell range a box may reach into, clamped to the grid.
   void CellRange(const Extent& query, int& x0, int& x1, int& y0, int& y1) const;
@@ -91,6 +96,16 @@ inline int PlaceGrid::Row(double y) const {
   return cell < rows_ - 1 ? static_cast<int>(cell) : rows_ - 1;
 }
 
+inline int PlaceGrid::PlaceInRun(int run, int step) {
+  auto mixed = static_cast<std::uint32_t>(run);
+  mixed ^= mixed >> 16;
+  mixed *= 0x85ebca6bu;
+  mixed ^= mixed >> 13;
+  mixed *= 0xc2b2ae35u;
+  mixed ^= mixed >> 16;
+  return static_cast<int>(mixed % static_cast<std::uint32_t>(step));
+}
+
 inline void PlaceGrid::CellRange(const Extent& query, int& x0, int& x1, int& y0, int& y1) const {
   // A filed corner lies at most one cell before the query's near side.
   x0 = Column(double{query.left} - size_);
@@ -107,16 +122,23 @@ void PlaceGrid::Fill(const std::vector<Sides>& sides, int last, Keep&& keep) {
   loose_.clear();
 
   // The cell side: a power of two at least as large as most shapes, from a sample of the
-  // shapes kept (a sample of all of them could miss every head among the parts).
+  // shapes kept (a sample of all of them could miss every head among the parts). The sample
+  // takes one shape from every run of `step` kept shapes, at a place within the run drawn afresh
+  // for each: a fixed stride lines up with any layout that repeats with the index (on rows of
+  // 2^k parts it sees a column or two, and the grid spans a sliver of the board).
   int kept = 0;
   for (int i = 0; i < count; ++i) kept += keep(i) ? 1 : 0;
   std::vector<double> spans;
   std::vector<double> xs, ys;
-  const int step = std::max(1, kept / 256);
-  for (int i = 0, until_next = 0; i < count; ++i) {
+  const int step = std::max(1, kept / kSampled);
+  for (int i = 0, run = 0, at = 0, pick = PlaceInRun(0, step); i < count; ++i) {
     if (!keep(i)) continue;
-    if (until_next-- != 0) continue;
-    until_next = step - 1;
+    const bool sampled = at == pick;
+    if (++at == step) {
+      at = 0;
+      pick = PlaceInRun(++run, step);
+    }
+    if (!sampled) continue;
     const Extent e = ExtentOf(sides[i]);
     const double span = std::max(double{e.right} - e.left, double{e.bottom} - e.top);
     if (!std::isfinite(span)) continue;  // an infinite side: the shape goes to the loose list
@@ -134,11 +156,23 @@ void PlaceGrid::Fill(const std::vector<Sides>& sides, int last, Keep&& keep) {
     };
     const double typical = at(spans, 0.9);
     while (size_ < typical && size_ < 1e30) size_ *= 2;
-    // The corners beyond the outermost hundredth are filed in the border cells.
-    lo_x = at(xs, 0.01);
-    hi_x = at(xs, 0.99);
-    lo_y = at(ys, 0.01);
-    hi_y = at(ys, 0.99);
+    // The grid reaches a little beyond the outermost corners sampled, if they lie within the
+    // width of the sample's middle 98% beyond it; farther corners are filed in the border cells.
+    // (The sample's hundredths alone would leave a hundredth of a long board's parts in its
+    // border cells; on a regular board the corners not sampled lie within a step of the sample
+    // of the ones that are.)
+    auto reach = [&](std::vector<double>& v, double& lo, double& hi) {
+      const double least = *std::min_element(v.begin(), v.end());
+      const double most = *std::max_element(v.begin(), v.end());
+      lo = at(v, 0.01);
+      hi = at(v, 0.99);
+      const double width = hi - lo;
+      const double step = 4 * width / static_cast<double>(v.size());
+      lo = std::max(least - step, lo - width);
+      hi = std::min(most + step, hi + width);
+    };
+    reach(xs, lo_x, hi_x);
+    reach(ys, lo_y, hi_y);
   }
   // Wide spreads get larger cells, so the grid stays within its number of cells.
   const double cells_wanted = std::max(1024.0, 4.0 * count);

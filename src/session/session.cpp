@@ -159,9 +159,27 @@ void Session::Tap(int x, int y, std::uint64_t now) {
     PointerUp(x, y, now);
     return;
   }
-  if (ReleasedOverVeil(now) || ended() || watch_) return;
+  if (ReleasedOverVeil(now) || ended()) return;
+  // A watch takes a tap as Space: pause and go on.
+  if (watch_) {
+    WatchKeyUp(WatchKey::kPause, now);
+    return;
+  }
   // The halves as the player sees them: the pixel's centre left of the middle is Left.
   Steer(2 * x + 1 < area_.width ? kKeyLeft : kKeyRight, 0, now);
+}
+
+void Session::Swipe(int from_x, int to_x, int y, std::uint64_t now) {
+  // A watch seeks by a swipe as by the arrows; anything else takes it as a tap where it ended.
+  if (watch_ && !dragging_ && !pause_.help() && !pause_.waiting()) {
+    const bool back = to_x < from_x;
+    // Under the verdict only a swipe back does anything: back into the game, as Left does.
+    if (box_open() && !back) return;
+    watch_box_.reset();
+    WatchKeyUp(back ? WatchKey::kBack : WatchKey::kOn, now);
+    return;
+  }
+  Tap(to_x, y, now);
 }
 
 // What a click or a tap does over a veil, the only thing it does there: play again after the

@@ -114,6 +114,8 @@ class Session {
   // on the right half one of Right, reaching the logic and the record as the key would. Over a
   // veil it only acts on the veil: it puts the help away, ends a page's wait, resumes a pause.
   void Tap(int x, int y, std::uint64_t now);
+  // A touch that moved from `from_x` to `to_x` (device pixels) before it let go, sideways.
+  void Swipe(int from_x, int to_x, int y, std::uint64_t now);
   // A page's focus came, by the keyboard or by a pointer, or went: until its player acts it
   // waits, and it waits again once its focus is gone.
   void Focus(bool by_keyboard);

@@ -368,6 +368,11 @@ var Module = (function () {
         game._page_tap(x, y, performance.now());
         pump();
       },
+      swipe(fromX, toX, y) {
+        sound.start();
+        game._page_swipe(fromX, toX, y, performance.now());
+        pump();
+      },
       focus(byKeyboard) {
         game._page_focus(1, byKeyboard ? 1 : 0, performance.now());
         pump();

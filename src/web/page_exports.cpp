@@ -211,6 +211,12 @@ EMSCRIPTEN_KEEPALIVE void page_tap(int x, int y, double now) {
   Serve(Clock(now));
 }
 
+// A touch swiped sideways from `from_x` to `to_x` (device pixels) before it let go.
+EMSCRIPTEN_KEEPALIVE void page_swipe(int from_x, int to_x, int y, double now) {
+  session->Swipe(from_x, to_x, y, Clock(now));
+  Serve(Clock(now));
+}
+
 // The page's focus came (by the keyboard or not) or went.
 EMSCRIPTEN_KEEPALIVE void page_focus(int focused, int by_keyboard, double now) {
   if (focused != 0) {

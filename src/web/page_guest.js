@@ -46,8 +46,10 @@ function PageGuest(canvas, bar, game) {
     return [Math.floor(event.offsetX * ratio), Math.floor(event.offsetY * ratio)];
   };
   const primary = (event) => event.pointerType !== "mouse" || event.button === 0;
+  let touchedAt = null;  // where a touch went down, to tell a swipe from a tap
   canvas.addEventListener("pointerdown", (event) => {
     if (!primary(event)) return;
+    touchedAt = event.pointerType === "touch" ? place(event) : null;
     // A touch's press, held back from the mouse events, focuses nothing by itself.
     if (document.activeElement !== canvas) canvas.focus({ preventScroll: true });
     game.pointer(true, ...place(event));
@@ -55,7 +57,14 @@ function PageGuest(canvas, bar, game) {
   canvas.addEventListener("pointerup", (event) => {
     if (!primary(event)) return;
     if (event.pointerType === "touch") {
-      game.tap(...place(event));
+      const [x, y] = place(event);
+      // Sideways by more than a finger's width, and more sideways than up or down: a swipe.
+      const reach = 48 * (window.devicePixelRatio || 1);
+      if (touchedAt && Math.abs(x - touchedAt[0]) > reach && Math.abs(x - touchedAt[0]) > Math.abs(y - touchedAt[1])) {
+        game.swipe(touchedAt[0], x, y);
+      } else {
+        game.tap(x, y);
+      }
     } else {
       game.pointer(false, ...place(event));
     }

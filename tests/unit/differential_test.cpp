@@ -1,11 +1,14 @@
 // The game's handlers against the literal ones: crafted boards with every order-dependent quirk,
-// then random boards over many events. After every event both must agree on the whole state, the
-// sounds, the messages and the number of random draws.
+// the regular layouts of a full board (rows, columns, diagonals, one spot), then random boards
+// over many events. After every event both must agree on the whole state, the sounds, the
+// messages and the number of random draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/board.h"
@@ -63,8 +66,64 @@ void AddWorm(std::vector<Shape>& parts, std::vector<std::string>& headings, floa
   }
 }
 
+// `parts` parts in worms of `worm_parts` consecutive parts, laid out as a full board is, with
+// part i at the column and row `place` gives; a window one place larger than the board, and food
+// here and there. The grid of places must find every bite and every meal whatever the layout.
+// `parts` parts laid out by `place` (column, row), `worm_parts` to a worm, heading West, with food
+// strewn between: the grid of places is put to work, so at least `splits` bites and `meals`
+// meals happen.
+Crafted Regular(const char* name, int parts, int worm_parts, std::function<std::pair<int, int>(int)> place,
+                std::uint64_t splits, std::uint64_t meals) {
+  int columns = 1, rows = 1;
+  for (int i = 0; i < parts; ++i) {
+    columns = std::max(columns, place(i).first + 1);
+    rows = std::max(rows, place(i).second + 1);
+  }
+  auto build = [parts, worm_parts, place, columns, rows](Playfield& f) {
+    std::vector<Shape> shapes;
+    std::vector<std::int16_t> heads;
+    for (int i = 0; i < parts; ++i) {
+      const auto [column, row] = place(i);
+      shapes.push_back(Part(405.0f * static_cast<float>(column), 405.0f * static_cast<float>(row),
+                            std::to_string(i / worm_parts)));
+      if (i % worm_parts == 0) heads.push_back(static_cast<std::int16_t>(i));
+    }
+    testing::SetParts(f, shapes, std::vector<std::string>(shapes.size(), "West"));
+    testing::SetHeads(f, heads);
+    std::vector<Shape> food;
+    for (int i = 0; i < 40; ++i) {
+      food.push_back(testing::Food(static_cast<float>((i * 7919) % (columns * 405)),
+                                   static_cast<float>((i * 104729) % (rows * 405)) + 75));
+    }
+    testing::SetFood(f, food);
+  };
+  auto quirk = [splits, meals](const Outcome& outcome) {
+    EXPECT_GE(outcome.splits.back(), splits);
+    EXPECT_GE(outcome.eats.back(), meals);
+  };
+  return {name, build, Mixed(3), quirk, static_cast<float>(columns * 405 + 405),
+          static_cast<float>(rows * 405 + 405)};
+}
+
+std::function<std::pair<int, int>(int)> Rows(int per_row) {
+  return [per_row](int i) { return std::pair{i % per_row, i / per_row}; };
+}
+std::function<std::pair<int, int>(int)> Columns(int per_column) {
+  return [per_column](int i) { return std::pair{i / per_column, i % per_column}; };
+}
+std::function<std::pair<int, int>(int)> Diagonals(int length) {
+  return [length](int i) { return std::pair{i % length, i % length + i / length}; };
+}
+
 const std::vector<Crafted>& CraftedBoards() {
   static const std::vector<Crafted> boards = {
+      Regular("PairsInRowsOf64", 2048, 2, Rows(64), 500, 20),
+      Regular("PairsInRowsOf256", 2048, 2, Rows(256), 500, 20),
+      Regular("PairsInColumnsOf128", 2048, 2, Columns(128), 500, 20),
+      Regular("PairsAlongDiagonalsOf64", 2048, 2, Diagonals(64), 500, 10),
+      Regular("OnePartWormsInRowsOf128", 2048, 1, Rows(128), 200, 20),
+      Regular("OneWormInRowsOf128", 2048, 2048, Rows(128), 20, 1),
+      Regular("PairsOnOneSpot", 128, 2, [](int) { return std::pair{4, 4}; }, 30000, 1000),
       {"HeadNamedTwiceBitesTwice",
        [](Playfield& f) {
          std::vector<Shape> parts;

@@ -1,10 +1,12 @@
 // The grid of shapes by place against brute force: a search is offered every filed shape that
 // meets its box (and each once), and LowestFrom finds the lowest such shape, on random shapes of
 // every sort: small and typical, negative sizes, huge, far off, at the largest single, and moved
-// after filing.
+// after filing. On the regular layouts of a full board a search is offered a few shapes only.
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,49 @@ TEST(PlaceGrid, ASearchFindsEveryShapeBruteForceFinds) {
           ASSERT_TRUE(offered.count(i)) << "seed " << seed << ": moved or unmoved shape " << i << " not offered";
         }
       }
+    }
+  }
+}
+
+// Parts of 405 twips laid out with the index in a regular pattern, as the boards at the limits
+// are: the grid must span the whole board whatever the pattern, or the parts beyond its reach all
+// pile into its border cells and every search near them is offered hundreds.
+TEST(PlaceGrid, RegularLayoutsSpreadOverTheCells) {
+  struct Layout {
+    std::string name;
+    std::function<std::pair<int, int>(int)> place;  // column and row of part i
+  };
+  std::vector<Layout> layouts;
+  for (int per_line : {16, 64, 128, 182, 256, 512, 1024}) {
+    const std::string n = std::to_string(per_line);
+    layouts.push_back({"rows of " + n, [per_line](int i) { return std::pair{i % per_line, i / per_line}; }});
+    layouts.push_back({"columns of " + n, [per_line](int i) { return std::pair{i / per_line, i % per_line}; }});
+    // Longer diagonals leave most of their board empty and the grid's few cells crowded, with
+    // or without a sample.
+    if (per_line > 256) continue;
+    layouts.push_back({"diagonals of " + n, [per_line](int i) {
+                         return std::pair{i % per_line, i % per_line + i / per_line};
+                       }});
+  }
+  // Every second part a head far from the rest, its number repeating: the same for the shapes kept.
+  for (const Layout& layout : layouts) {
+    for (const bool every_other : {false, true}) {
+      constexpr int kParts = 16384;
+      std::vector<Sides> sides;
+      for (int i = 0; i < kParts; ++i) {
+        const auto [column, row] = layout.place(every_other ? i / 2 : i);
+        const float left = 405.0f * static_cast<float>(column), top = 405.0f * static_cast<float>(row);
+        sides.push_back({left, top, left + 405, top + 405});
+      }
+      PlaceGrid grid;
+      grid.Fill(sides, kParts - 1, [&](int i) { return !every_other || i % 2 == 0; });
+      std::size_t most = 0;
+      for (const Sides& part : sides) {
+        std::size_t offered = 0;
+        grid.ForEachNear(PointExtent(part.left + 202.5f, part.top + 202.5f), [&](int) { ++offered; });
+        most = std::max(most, offered);
+      }
+      EXPECT_LE(most, 24u) << layout.name << (every_other ? ", every other part kept" : "");
     }
   }
 }

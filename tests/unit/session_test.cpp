@@ -901,6 +901,21 @@ TEST(WatchSession, UnderTheFirstStartsHelpTheWatchWaitsAndTheHelpIsNotKeptAsSeen
   EXPECT_TRUE(watched.session.comforts().muted) << "the comforts act while watching";
 }
 
+TEST(WatchSession, ATapPausesAndGoesOnAndASwipeSeeks) {
+  Played watched(kTenTicks);
+  watched.session.Tap(100, 100, watched.now);
+  EXPECT_FALSE(watched.session.watch()->playing());
+  watched.session.Tap(400, 100, watched.now);
+  EXPECT_TRUE(watched.session.watch()->playing());
+  watched.session.Swipe(100, 400, 100, watched.now);  // on: past the end of two seconds
+  EXPECT_EQ(watched.session.watch()->events_run(), 11u);
+  EXPECT_TRUE(watched.session.box_open());
+  watched.session.Swipe(400, 100, 100, watched.now);  // back, out of the verdict
+  EXPECT_FALSE(watched.session.box_open()) << "a swipe back goes back into the game";
+  EXPECT_EQ(watched.session.watch()->events_run(), 0u);
+  EXPECT_TRUE(watched.Events().empty()) << "no tap reaches the watched game";
+}
+
 TEST(WatchSession, APressOrADragOnTheBarSeeks) {
   Played watched(kTenTicks);
   const int bottom = kStartArea.height - 2;
