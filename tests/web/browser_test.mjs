@@ -856,7 +856,14 @@ try {
     // Not in a context of its own: a browser offers no install there. The origin is new all the same.
     const site = await browser.newPage();
     await site.setViewport(DESKTOP);
-    watchConsole(site);
+    // With the server gone, what the worker does not keep (the manifest's icons, say) fails to
+    // load, as it must: those lines are the network's; anything else the page says is its own.
+    site.on("console", (message) => {
+      if (message.type() === "error" && !/^Failed to load resource: net::ERR_/.test(message.text())) {
+        consoleErrors.push(message.text());
+      }
+    });
+    site.on("pageerror", (error) => consoleErrors.push(String(error)));
     await site.goto(at);
     await waitLoaded(site);
     const cdp = await site.createCDPSession();
