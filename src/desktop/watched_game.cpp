@@ -17,8 +17,11 @@ std::optional<ReplayDocument> ReadWatchedGame(const std::string& path, std::stri
     read = ReadDocumentInput(file, text);
     std::fclose(file);
   }
+  if (!read) {
+    err = "squirmaloo: cannot read file at " + OneLine(path) + "\n";
+    return std::nullopt;
+  }
   try {
-    if (!read) throw DocumentError("cannot read file", path);
     return ReadReplayDocument(text);
   } catch (const DocumentError& error) {
     err = "squirmaloo: " + OneLine(error.message()) + "\n";

@@ -14,26 +14,12 @@
 #include "death/death_sequence.h"
 #include "look/pixel_edge.h"
 #include "support/board.h"
+#include "support/fake_measure.h"
 
 namespace squirmaloo {
 namespace {
 
-class FakeMeasure : public FrameMeasure {
- public:
-  TextSize Text(const std::string& text, int points) const override {
-    return {7 * static_cast<int>(text.size()), 2 * points};
-  }
-  int EmptyLine(int points) const override { return 3 * points; }
-  int Pixels(int points) const override { return points; }
-  const FigureRows& Rows(const FigureLook& look) const override {
-    auto found = rows_.find(look);
-    if (found == rows_.end()) found = rows_.emplace(look, OutlineRows(look)).first;
-    return found->second;
-  }
-
- private:
-  mutable std::map<FigureLook, FigureRows> rows_;
-};
+using testing::FakeMeasure;
 
 const VeilWords kWords{"Paused", "press P", "Help", {"one", "", "three"}, "go on", "Click to play", "Press a key",
                        "Play again", "Return", "Game over", "Parts %1, worms %2, food %3."};

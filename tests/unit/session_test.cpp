@@ -20,6 +20,7 @@
 #include "document/state_json.h"
 #include "playfield/layout.h"
 #include "replay/driver.h"
+#include "support/fake_measure.h"
 
 namespace squirmaloo {
 namespace {
@@ -409,23 +410,7 @@ TEST(Session, APressAndAReleaseBothOnOkDismissTheBox) {
   }
 }
 
-// Measures every character 7 pixels wide and a line twice its points high.
-class FakeMeasure : public FrameMeasure {
- public:
-  TextSize Text(const std::string& text, int points) const override {
-    return {7 * static_cast<int>(text.size()), 2 * points};
-  }
-  int EmptyLine(int points) const override { return 3 * points; }
-  int Pixels(int points) const override { return points; }
-  const FigureRows& Rows(const FigureLook& look) const override {
-    auto found = rows_.find(look);
-    if (found == rows_.end()) found = rows_.emplace(look, OutlineRows(look)).first;
-    return found->second;
-  }
-
- private:
-  mutable std::map<FigureLook, FigureRows> rows_;
-};
+using testing::FakeMeasure;
 
 const VeilWords kWords{"Paused", "press P", "Help", {"one"}, "go on"};
 
