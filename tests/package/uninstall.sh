@@ -11,6 +11,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The script as the ordinary user reads it too, wherever the checkout lies (a folder of root's own
+# may be closed to others).
+script=$work/uninstall.cmake
+cp "$source/cmake/uninstall.cmake" "$script"
+chmod 644 "$script"
 sum() { sha256sum "$1" | cut -d' ' -f1; }
 
 # scene OWNER: the prefix with the install's two files in a folder it made and one file of
@@ -36,10 +41,10 @@ folder $prefix/share/squirmaloo"
 uninstall() {
   status=0
   if [ "$1" = "$(id -un)" ]; then
-    output=$(cmake -DRECORD="$record" -P "$source/cmake/uninstall.cmake" 2>&1) || status=$?
+    output=$(cmake -DRECORD="$record" -P "$script" 2>&1) || status=$?
   else
     output=$(setpriv --reuid="$1" --regid="$(id -g "$1")" --clear-groups \
-      cmake -DRECORD="$record" -P "$source/cmake/uninstall.cmake" 2>&1) || status=$?
+      cmake -DRECORD="$record" -P "$script" 2>&1) || status=$?
   fi
 }
 
