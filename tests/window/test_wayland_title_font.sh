@@ -8,23 +8,32 @@ start_weston
 # configuration has.
 rules='<match target="font"><edit name="antialias" mode="assign"><bool>false</bool></edit></match>'
 
-# title FILE: starts the game, keeps the 24-pixel title bar above its client area in FILE, ends it.
+# caption_pixels FILE: the caption's letters in a kept title bar, as light pixels on the dark bar
+# well beyond the three buttons' strokes.
+caption_pixels() {
+  convert "$1" -crop "$(( WIN_W - 100 ))x24+0+0" +repage -colorspace gray \
+    -threshold 50% -format '%[fx:round(mean*w*h)]' info:
+}
+
+# title FILE: starts the game, keeps the 24-pixel title bar above its client area in FILE once
+# the decorations have drawn its caption (they may commit the bar after the game's first frame),
+# ends it.
 title() {
   start_game_on_wayland
   find_wayland_window
   [ "$WIN_Y" -ge 24 ] || fail "no room for a title bar above the client area at y=$WIN_Y"
-  convert "$WORK/screen.png" -crop "${WIN_W}x24+${WIN_X}+$(( WIN_Y - 24 ))" +repage "$1"
+  captioned() {
+    wshot "$WORK/screen.png"
+    convert "$WORK/screen.png" -crop "${WIN_W}x24+${WIN_X}+$(( WIN_Y - 24 ))" +repage "$1"
+    [ "$(caption_pixels "$1")" -gt 300 ]
+  }
+  wait_until 10 captioned "$1" || fail "the title bar shows no caption ($(caption_pixels "$1") light pixels)"
   kill -TERM "$GAME_PID"
   wait_for_exit 10
   [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after SIGTERM"
 }
 
 title "$WORK/plain.png"
-# The caption's letters: light pixels on the dark bar, well beyond the three buttons' strokes.
-letters=$(convert "$WORK/plain.png" -crop "$(( WIN_W - 100 ))x24+0+0" +repage -colorspace gray \
-  -threshold 50% -format '%[fx:round(mean*w*h)]' info:)
-[ "$letters" -gt 300 ] || fail "the title bar shows no caption ($letters light pixels)"
-
 mkdir -p "$XDG_CONFIG_HOME/fontconfig"
 echo "<fontconfig>$rules</fontconfig>" > "$XDG_CONFIG_HOME/fontconfig/fonts.conf"
 title "$WORK/per-user.png"
