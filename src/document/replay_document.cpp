@@ -1,10 +1,16 @@
 #include "document/replay_document.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/document_error.h"
 #include "document/one_line.h"
 #include "document/state_json.h"
+#include "document/state_reader.h"
+#include "document/value_events.h"
 
 namespace squirmaloo {
 
@@ -40,7 +46,305 @@ std::size_t FirstTooDeep(std::string_view text) {
   return 0;
 }
 
-json ParseJson(std::string_view text) {
+// A value passed over: only its depth is followed.
+class Skip : public ValueEvents {
+ public:
+  void Value(const Scalar&) override {}
+  void BeginObject() override {}
+  void Key(std::string&) override {}
+  void EndObject() override {}
+  void BeginArray() override {}
+  void EndArray() override {}
+};
+
+// A tree of the value, for the one part of a document read from a tree: `expect`.
+class TreeBuilder : public ValueEvents {
+ public:
+  void Value(const Scalar& scalar) override { Place(ToJson(scalar)); }
+  void BeginObject() override { Open(json::object()); }
+  void Key(std::string& key) override { key_ = key; }
+  void EndObject() override { open_.pop_back(); }
+  void BeginArray() override { Open(json::array()); }
+  void EndArray() override { open_.pop_back(); }
+  json& tree() { return tree_; }
+
+ private:
+  static json ToJson(const Scalar& scalar) {
+    switch (scalar.kind) {
+      case Scalar::Kind::Bool:
+        return scalar.boolean;
+      case Scalar::Kind::Integer:
+        return scalar.integer;
+      case Scalar::Kind::Unsigned:
+        return scalar.whole;
+      case Scalar::Kind::Float:
+        return scalar.number;
+      case Scalar::Kind::String:
+        return std::move(*scalar.text);
+      default:
+        return nullptr;
+    }
+  }
+  // A key given twice keeps its last value, as a parsed object does.
+  json* Place(json value) {
+    if (open_.empty()) {
+      tree_ = std::move(value);
+      return &tree_;
+    }
+    json& in = *open_.back();
+    if (in.is_array()) {
+      in.push_back(std::move(value));
+      return &in.back();
+    }
+    json& slot = in[key_];
+    slot = std::move(value);
+    return &slot;
+  }
+  void Open(json value) { open_.push_back(Place(std::move(value))); }
+
+  json tree_;
+  std::vector<json*> open_;
+  std::string key_;
+};
+
+// `random`: values in [0, 1), the first fault noted.
+class RandomReader : public ValueEvents {
+ public:
+  void Value(const Scalar& scalar) override {
+    if (depth_ == 0) {
+      fault_ = DocumentError("expected an array", "random");
+      return;
+    }
+    if (depth_ == 1) Element(&scalar);
+  }
+  void BeginObject() override { Open(false); }
+  void Key(std::string&) override {}
+  void EndObject() override { --depth_; }
+  void BeginArray() override { Open(true); }
+  void EndArray() override { --depth_; }
+
+  void Take(std::vector<float>& random) {
+    if (fault_) throw *fault_;
+    random = std::move(values_);
+  }
+
+ private:
+  void Open(bool array) {
+    if (depth_ == 0 && !array) fault_ = DocumentError("expected an array", "random");
+    if (depth_ == 1) Element(nullptr);
+    ++depth_;
+  }
+  void Element(const Scalar* scalar) {
+    const std::size_t i = index_++;
+    if (fault_) return;
+    const auto where = [i] { return "random[" + std::to_string(i) + "]"; };
+    if (scalar == nullptr || !scalar->IsNumber()) {
+      fault_ = DocumentError("expected a number", where());
+      return;
+    }
+    const float value = static_cast<float>(scalar->AsDouble());
+    if (!std::isfinite(value)) {
+      fault_ = DocumentError("number is not finite in single precision", where());
+    } else if (!(value >= 0 && value < 1)) {
+      fault_ = DocumentError("random value not in [0, 1)", where());
+    } else {
+      values_.push_back(value);
+    }
+  }
+
+  int depth_ = 0;
+  std::size_t index_ = 0;
+  std::vector<float> values_;
+  std::optional<DocumentError> fault_;
+};
+
+// `events`: each parsed as it comes, the first fault noted.
+class EventsReader : public ValueEvents {
+ public:
+  void Value(const Scalar& scalar) override {
+    if (depth_ == 0) {
+      fault_ = DocumentError("expected an array", "events");
+    } else if (depth_ == 1) {
+      Element(scalar.kind == Scalar::Kind::String ? scalar.text : nullptr);
+    }
+  }
+  void BeginObject() override { Open(false); }
+  void Key(std::string&) override {}
+  void EndObject() override { --depth_; }
+  void BeginArray() override { Open(true); }
+  void EndArray() override { --depth_; }
+
+  void Take(std::vector<ReplayEvent>& events) {
+    if (fault_) throw *fault_;
+    events = std::move(events_);
+  }
+
+ private:
+  void Open(bool array) {
+    if (depth_ == 0 && !array) fault_ = DocumentError("expected an array", "events");
+    if (depth_ == 1) Element(nullptr);
+    ++depth_;
+  }
+  void Element(const std::string* text) {
+    const std::size_t i = index_++;
+    if (fault_) return;
+    const auto where = [i] { return "events[" + std::to_string(i) + "]"; };
+    if (text == nullptr) {
+      fault_ = DocumentError("expected a string", where());
+      return;
+    }
+    // The place is named only for a fault: a recorded game holds many events.
+    try {
+      events_.push_back(ParseEvent(*text, ""));
+    } catch (const DocumentError& error) {
+      fault_ = DocumentError(error.problem(), where());
+    }
+  }
+
+  int depth_ = 0;
+  std::size_t index_ = 0;
+  std::vector<ReplayEvent> events_;
+  std::optional<DocumentError> fault_;
+};
+
+// The whole document as nlohmann's parser streams it: the top object's keys each go to their
+// reader, and the first fault of the text itself is kept.
+class DocumentStream {
+ public:
+  using number_integer_t = json::number_integer_t;
+  using number_unsigned_t = json::number_unsigned_t;
+  using number_float_t = json::number_float_t;
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
+
+  bool null() { return Pass(Scalar{}); }
+  bool boolean(bool value) {
+    Scalar scalar{Scalar::Kind::Bool};
+    scalar.boolean = value;
+    return Pass(scalar);
+  }
+  bool number_integer(number_integer_t value) {
+    Scalar scalar{Scalar::Kind::Integer};
+    scalar.integer = value;
+    return Pass(scalar);
+  }
+  bool number_unsigned(number_unsigned_t value) {
+    Scalar scalar{Scalar::Kind::Unsigned};
+    scalar.whole = value;
+    return Pass(scalar);
+  }
+  bool number_float(number_float_t value, const string_t&) {
+    Scalar scalar{Scalar::Kind::Float};
+    scalar.number = value;
+    return Pass(scalar);
+  }
+  bool string(string_t& value) {
+    Scalar scalar{Scalar::Kind::String};
+    scalar.text = &value;
+    return Pass(scalar);
+  }
+  bool binary(binary_t&) { return Pass(Scalar{}); }
+  bool start_object(std::size_t) {
+    if (depth_++ == 0) {
+      object_ = true;
+      return true;
+    }
+    reader_->BeginObject();
+    return true;
+  }
+  bool key(string_t& key) {
+    if (depth_ == 1) {
+      Choose(key);
+    } else {
+      reader_->Key(key);
+    }
+    return true;
+  }
+  bool end_object() {
+    if (--depth_ == 0) return true;
+    reader_->EndObject();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    if (depth_++ == 0) return true;
+    reader_->BeginArray();
+    return true;
+  }
+  bool end_array() {
+    if (--depth_ == 0) return true;
+    reader_->EndArray();
+    return true;
+  }
+  // `byte` is the parse_error's own byte: the count of bytes read.
+  bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) {
+    // nlohmann's numbers beyond a double come as an out_of_range, the rest as a parse_error.
+    if (error.id >= 400 && error.id < 500) {
+      beyond_double_ = true;
+    } else {
+      error_byte_ = byte;
+    }
+    return false;
+  }
+
+  // The document read, checked in the document's order once the whole text has parsed.
+  ReplayDocument Read() {
+    if (!object_) throw DocumentError("expected an object", "document");
+    if (unknown_) throw DocumentError("unknown key \"" + Excerpt(*unknown_) + "\"", "document");
+    ReplayDocument document;
+    if (state_) state_->MergeInto(document.field, document.window);
+    if (random_) random_->Take(document.random);
+    if (!events_) throw DocumentError("missing key \"events\"", "document");
+    events_->Take(document.events);
+    if (expect_) document.expect = ReadExpect(expect_->tree());
+    return document;
+  }
+
+  std::optional<std::size_t> error_byte() const { return error_byte_; }
+  bool beyond_double() const { return beyond_double_; }
+
+ private:
+  bool Pass(const Scalar& scalar) {
+    if (depth_ > 0) reader_->Value(scalar);
+    return true;
+  }
+
+  // The reader of a top-level key's value; a key given again starts afresh, as its last value
+  // is the one a parsed object keeps.
+  void Choose(const std::string& key) {
+    if (key == "state") {
+      state_.emplace(StartUp());
+      reader_ = &*state_;
+    } else if (key == "random") {
+      random_.emplace();
+      reader_ = &*random_;
+    } else if (key == "events") {
+      events_.emplace();
+      reader_ = &*events_;
+    } else if (key == "expect") {
+      expect_.emplace();
+      reader_ = &*expect_;
+    } else {
+      if (!unknown_ || key < *unknown_) unknown_ = key;
+      reader_ = &skip_;
+    }
+  }
+
+  int depth_ = 0;  // of the containers open
+  bool object_ = false;
+  Skip skip_;
+  ValueEvents* reader_ = &skip_;
+  std::optional<std::string> unknown_;
+  std::optional<StateReader> state_;
+  std::optional<RandomReader> random_;
+  std::optional<EventsReader> events_;
+  std::optional<TreeBuilder> expect_;
+  std::optional<std::size_t> error_byte_;
+  bool beyond_double_ = false;
+};
+
+}  // namespace
+
+ReplayDocument ReadReplayDocument(std::string_view text) {
   // The parser takes a NUL for the end of the input and would never look at what follows it.
   // Only the bytes up to one past the longest are judged, as a reader that stops there has them.
   const std::string_view judged = text.substr(0, kLongestDocument + 1);
@@ -54,51 +358,16 @@ json ParseJson(std::string_view text) {
   // Only what comes before the level too deep is parsed: a fault there is told first, as the
   // parse of the whole would; else it ends short exactly at that byte.
   const std::size_t too_deep = FirstTooDeep(text);
-  try {
-    if (too_deep == 0) return json::parse(text);
-    const json unfinished = json::parse(text.substr(0, too_deep - 1));  // throws: it ends short
-  } catch (const json::parse_error& error) {
-    if (too_deep == 0 || error.byte < too_deep) throw DocumentError("not JSON", "byte " + std::to_string(error.byte));
-  } catch (const json::out_of_range&) {
-    throw DocumentError("a number beyond double precision", "document");
+  DocumentStream stream;
+  const bool parsed = json::sax_parse(too_deep == 0 ? text : text.substr(0, too_deep - 1), &stream);
+  if (stream.beyond_double()) throw DocumentError("a number beyond double precision", "document");
+  const std::size_t byte = stream.error_byte().value_or(too_deep);
+  if (!parsed && (too_deep == 0 || byte < too_deep)) throw DocumentError("not JSON", "byte " + std::to_string(byte));
+  if (too_deep != 0) {
+    throw DocumentError("nested deeper than " + std::to_string(kDeepestNesting) + " levels",
+                        "byte " + std::to_string(too_deep));
   }
-  throw DocumentError("nested deeper than " + std::to_string(kDeepestNesting) + " levels",
-                      "byte " + std::to_string(too_deep));
-}
-
-}  // namespace
-
-ReplayDocument ReadReplayDocument(std::string_view text) {
-  const json input = ParseJson(text);
-  if (!input.is_object()) throw DocumentError("expected an object", "document");
-  for (const auto& item : input.items()) {
-    if (item.key() != "state" && item.key() != "random" && item.key() != "events" &&
-        item.key() != "expect") {
-      throw DocumentError("unknown key \"" + Excerpt(item.key()) + "\"", "document");
-    }
-  }
-  ReplayDocument document;
-  if (input.contains("state")) MergeState(input["state"], document.field, document.window);
-  if (input.contains("random")) {
-    const json& values = input["random"];
-    if (!values.is_array()) throw DocumentError("expected an array", "random");
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const std::string where = "random[" + std::to_string(i) + "]";
-      const float value = ReadSingle(values[i], where);
-      if (!(value >= 0 && value < 1)) throw DocumentError("random value not in [0, 1)", where);
-      document.random.push_back(value);
-    }
-  }
-  if (!input.contains("events")) throw DocumentError("missing key \"events\"", "document");
-  const json& events = input["events"];
-  if (!events.is_array()) throw DocumentError("expected an array", "events");
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const std::string where = "events[" + std::to_string(i) + "]";
-    if (!events[i].is_string()) throw DocumentError("expected a string", where);
-    document.events.push_back(ParseEvent(events[i].get<std::string>(), where));
-  }
-  if (input.contains("expect")) document.expect = ReadExpect(input["expect"]);
-  return document;
+  return stream.Read();
 }
 
 }  // namespace squirmaloo
