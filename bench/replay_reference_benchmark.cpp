@@ -101,8 +101,8 @@ std::string ReadAndWrite(simdjson::dom::parser& parser, const simdjson::padded_s
     w.Raw(i == 0 ? "      " : ",\n      ");
     w.Quoted(headings[i]);
   }
-  w.Raw("\n    ],\n    \"WormHead\": [\n      0\n    ],\n    \"Shake\": false,\n    \"BOOM\": false,\n"
-        "    \"tmrFood\": true,\n    \"MoveWorm\": true\n  },\n  \"sounds\": [],\n  \"messages\": [],\n"
+  w.Raw("\n    ],\n    \"WormHead\": [\n      0\n    ],\n    \"MoveWorm\": true,\n    \"tmrFood\": true,\n"
+        "    \"Shake\": false,\n    \"BOOM\": false\n  },\n  \"sounds\": [],\n  \"messages\": [],\n"
         "  \"ended\": false,\n  \"events\": 0,\n  \"draws\": 0\n}\n");
   return w.text;
 }
