@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -134,8 +136,35 @@ void ReferenceSimdjsonAndMinimalWriter32768PartsNoEvents(benchmark::State& state
   }
 }
 
+// What the driver's reader cannot go below: nlohmann's own lexer streaming the same document to
+// a handler that keeps nothing.
+struct KeepNothing : nlohmann::json_sax<nlohmann::json> {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+void ReferenceJsonLexerAlone32768PartsNoEvents(benchmark::State& state) {
+  const std::string& document = Plain();
+  for (auto _ : state) {
+    KeepNothing handler;
+    if (!nlohmann::json::sax_parse(document, &handler)) state.SkipWithError("the document did not parse");
+  }
+}
+
 BENCHMARK(ReferenceDriver32768PartsNoEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 BENCHMARK(ReferenceSimdjsonAndMinimalWriter32768PartsNoEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(ReferenceJsonLexerAlone32768PartsNoEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
 }  // namespace squirmaloo
