@@ -12,6 +12,9 @@ inline constexpr const char* kHelpTitle = "How to play";
 // What a tap does in a browser: the page on a touch screen says it its own way instead.
 inline constexpr const char* kHelpBrowserTap = "In a browser, a tap on the left or right half turns too.";
 
+// How to watch a recorded game again: the page, which has no command line, says its button.
+inline constexpr const char* kHelpWatch = "squirmaloo --watch FILE shows a recorded game again.";
+
 inline constexpr std::array<const char*, 12> kHelpLines = {
     "Release Left or Right to turn every worm's head that way.",
     "P or Pause pauses, M mutes, - and + set the volume,",
@@ -24,7 +27,7 @@ inline constexpr std::array<const char*, 12> kHelpLines = {
     "becomes a new worm and heads off the other way.",
     "Bottom left: the highest part, worm and food numbers.",
     "Edge marks: worms and food in the hidden strip beyond.",
-    "squirmaloo --watch FILE shows a recorded game again.",
+    kHelpWatch,
 };
 
 inline constexpr const char* kHelpDismiss = "F1 or ? to play";

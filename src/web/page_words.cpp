@@ -9,6 +9,7 @@ namespace {
 // On a touch-first device the help's first line and its last say tap.
 constexpr const char* kHelpTapLine = "Tap left / right to turn every worm's head that way.";
 constexpr const char* kHelpTapDismiss = "Tap to play";
+constexpr const char* kHelpPageWatch = "Watch, in the bar, shows a recorded game again.";
 
 VeilWords Words(bool touch) {
   VeilWords made;
@@ -16,7 +17,11 @@ VeilWords Words(bool touch) {
   made.resume = touch ? "tap to resume" : "press P to resume";
   made.help_title = kHelpTitle;
   for (const char* line : kHelpLines) {
-    if (!touch || line != kHelpBrowserTap) made.help_lines.emplace_back(line);
+    if (line == kHelpWatch) {
+      made.help_lines.emplace_back(kHelpPageWatch);
+    } else if (!touch || line != kHelpBrowserTap) {
+      made.help_lines.emplace_back(line);
+    }
   }
   // Its first line says how to steer.
   if (touch) made.help_lines.front() = kHelpTapLine;

@@ -197,6 +197,8 @@ try {
     assert(first.title === "How to play · Squirmaloo", `title "${first.title}"`);
     assert(first.said.startsWith("How to play\nRelease Left or Right") && first.said.endsWith("F1 or ? to play"),
       `the live region says "${first.said}"`);
+    assert(first.said.includes("\nWatch, in the bar, shows a recorded game again.\n") && !first.said.includes("--watch"),
+      `the help names the page's Watch, not the desktop's command line: "${first.said}"`);
     assert(await page.evaluate(() => document.activeElement === document.body), "the page took the focus");
     const corner = (await snapshot(page)).corner;
     assert(corner.every((v) => v < 90), `no veil over the board: ${corner}`);
