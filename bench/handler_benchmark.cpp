@@ -23,6 +23,7 @@
 #include "playfield/arithmetic.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
+#include "pass_over_parts.h"
 
 namespace squirmaloo {
 namespace {
@@ -109,34 +110,8 @@ Board Stacked(int parts, int worms) {
   return board;
 }
 
-// The floor of a movement tick: one pass over the parts in the game's own layout, the least any
-// tick does. Each part's heading is read as text, the part moved by it and wrapped, and its Tag
-// read (the hand-over compares every part's).
-void OnePass(Playfield& field, Platform& platform) {
-  const int last_part = static_cast<int>(CounterValue(field.Parts));
-  const float width = platform.WindowWidth();
-  const float height = platform.WindowHeight();
-  std::size_t tags = 0;
-  for (int i = 0; i <= last_part; ++i) {
-    Shape& part = field.Worm[i];
-    tags += part.Tag.size() + static_cast<unsigned char>(part.Tag.empty() ? 0 : part.Tag.back());
-    const std::string& heading = field.PartDir[i];
-    if (heading == kNorth) {
-      part.Top = Stored(double{part.Top} - part.Height);
-    } else if (heading == kEast) {
-      part.Left = Stored(double{part.Left} + part.Width);
-    } else if (heading == kSouth) {
-      part.Top = Stored(double{part.Top} + part.Height);
-    } else if (heading == kWest) {
-      part.Left = Stored(double{part.Left} - part.Width);
-    }
-    if (part.Left < 0) part.Left = width;
-    if (part.Left > width) part.Left = 0;
-    if (part.Top < 0) part.Top = height;
-    if (part.Top > height) part.Top = 0;
-  }
-  benchmark::DoNotOptimize(tags);
-}
+// The floor of a movement tick, its result kept from the optimiser.
+void OnePass(Playfield& field, Platform& platform) { benchmark::DoNotOptimize(PassOverParts(field, platform)); }
 
 using Handler = void (*)(Playfield&, Platform&);
 
