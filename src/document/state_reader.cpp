@@ -104,43 +104,30 @@ void StateReader::Value(const Scalar& scalar) {
   }
 }
 
-void StateReader::BeginObject() {
-  if (Skipping(1)) return;
-  switch (level_) {
-    case Level::kValue:
-      level_ = Level::kState;
-      break;
-    case Level::kState:
-      FieldCompound(true);
-      break;
-    case Level::kArray:
-      ArrayCompound(true);
-      break;
-    case Level::kElement:
-      // An object where a scalar belongs: its key's fault, as a scalar of the wrong kind.
-      MemberValue(Scalar{});
-      skip_ = 1;
-      break;
-    case Level::kDone:
-      break;
-  }
-}
+void StateReader::BeginObject() { Begin(true); }
+void StateReader::BeginArray() { Begin(false); }
 
-void StateReader::BeginArray() {
+void StateReader::Begin(bool object) {
   if (Skipping(1)) return;
   switch (level_) {
     case Level::kValue:
-      not_object_ = true;
-      level_ = Level::kDone;
-      skip_ = 1;
+      if (object) {
+        level_ = Level::kState;
+      } else {
+        not_object_ = true;
+        level_ = Level::kDone;
+        skip_ = 1;
+      }
       break;
     case Level::kState:
-      FieldCompound(false);
+      FieldCompound(object);
       break;
     case Level::kArray:
-      ArrayCompound(false);
+      ArrayCompound(object);
       break;
     case Level::kElement:
+      // An object or an array where a scalar belongs: its key's fault, as a scalar of the wrong
+      // kind.
       MemberValue(Scalar{});
       skip_ = 1;
       break;

@@ -62,6 +62,7 @@ class StateReader : public ValueEvents {
   void ElementFault(const std::string& what, const std::string& member = "");
   std::string ElementPlace() const;
   bool Skipping(int step);
+  void Begin(bool object);  // an object or an array opens
 
   const char* FieldName(int field) const;
   bool IsShapes() const { return field_ == kWorm || field_ == kFood; }
