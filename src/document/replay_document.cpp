@@ -107,15 +107,18 @@ class TreeBuilder : public ValueEvents {
   std::string key_;
 };
 
-// `random`: values in [0, 1), the first fault noted.
-class RandomReader : public ValueEvents {
+// A top-level array whose elements are each read as they come, `name` naming it in a fault;
+// the first fault is noted, and told when the array is taken.
+class ArrayReader : public ValueEvents {
  public:
+  explicit ArrayReader(const char* name) : name_(name) {}
+
   void Value(const Scalar& scalar) override {
     if (depth_ == 0) {
-      fault_ = DocumentError("expected an array", "random");
-      return;
+      fault_ = DocumentError("expected an array", name_);
+    } else if (depth_ == 1) {
+      Next(&scalar);
     }
-    if (depth_ == 1) Element(&scalar);
   }
   void BeginObject() override { Open(false); }
   void Key(std::string&) override {}
@@ -123,88 +126,76 @@ class RandomReader : public ValueEvents {
   void BeginArray() override { Open(true); }
   void EndArray() override { --depth_; }
 
-  void Take(std::vector<float>& random) {
+ protected:
+  // Reads the next element, a scalar or, for an array or an object, nullptr; returns its fault's
+  // problem, told at the element's place.
+  virtual std::optional<std::string> Element(const Scalar* scalar) = 0;
+  void TellFault() const {
     if (fault_) throw *fault_;
+  }
+
+ private:
+  void Open(bool array) {
+    if (depth_ == 0 && !array) fault_ = DocumentError("expected an array", name_);
+    if (depth_ == 1) Next(nullptr);
+    ++depth_;
+  }
+  void Next(const Scalar* scalar) {
+    const std::size_t i = index_++;
+    if (fault_) return;
+    // The place is named only for a fault: a recorded game holds many events.
+    if (auto problem = Element(scalar)) fault_ = DocumentError(*problem, name_ + "[" + std::to_string(i) + "]");
+  }
+
+  std::string name_;
+  int depth_ = 0;
+  std::size_t index_ = 0;
+  std::optional<DocumentError> fault_;
+};
+
+// `random`: values in [0, 1).
+class RandomReader : public ArrayReader {
+ public:
+  RandomReader() : ArrayReader("random") {}
+  void Take(std::vector<float>& random) {
+    TellFault();
     random = std::move(values_);
   }
 
  private:
-  void Open(bool array) {
-    if (depth_ == 0 && !array) fault_ = DocumentError("expected an array", "random");
-    if (depth_ == 1) Element(nullptr);
-    ++depth_;
-  }
-  void Element(const Scalar* scalar) {
-    const std::size_t i = index_++;
-    if (fault_) return;
-    const auto where = [i] { return "random[" + std::to_string(i) + "]"; };
-    if (scalar == nullptr || !scalar->IsNumber()) {
-      fault_ = DocumentError("expected a number", where());
-      return;
-    }
+  std::optional<std::string> Element(const Scalar* scalar) override {
+    if (scalar == nullptr || !scalar->IsNumber()) return "expected a number";
     const float value = static_cast<float>(scalar->AsDouble());
-    if (!std::isfinite(value)) {
-      fault_ = DocumentError("number is not finite in single precision", where());
-    } else if (!(value >= 0 && value < 1)) {
-      fault_ = DocumentError("random value not in [0, 1)", where());
-    } else {
-      values_.push_back(value);
-    }
+    if (!std::isfinite(value)) return "number is not finite in single precision";
+    if (!(value >= 0 && value < 1)) return "random value not in [0, 1)";
+    values_.push_back(value);
+    return std::nullopt;
   }
 
-  int depth_ = 0;
-  std::size_t index_ = 0;
   std::vector<float> values_;
-  std::optional<DocumentError> fault_;
 };
 
-// `events`: each parsed as it comes, the first fault noted.
-class EventsReader : public ValueEvents {
+// `events`: each parsed as it comes.
+class EventsReader : public ArrayReader {
  public:
-  void Value(const Scalar& scalar) override {
-    if (depth_ == 0) {
-      fault_ = DocumentError("expected an array", "events");
-    } else if (depth_ == 1) {
-      Element(scalar.kind == Scalar::Kind::String ? scalar.text : nullptr);
-    }
-  }
-  void BeginObject() override { Open(false); }
-  void Key(std::string&) override {}
-  void EndObject() override { --depth_; }
-  void BeginArray() override { Open(true); }
-  void EndArray() override { --depth_; }
-
+  EventsReader() : ArrayReader("events") {}
   void Take(std::vector<ReplayEvent>& events) {
-    if (fault_) throw *fault_;
+    TellFault();
     events = std::move(events_);
   }
 
  private:
-  void Open(bool array) {
-    if (depth_ == 0 && !array) fault_ = DocumentError("expected an array", "events");
-    if (depth_ == 1) Element(nullptr);
-    ++depth_;
-  }
-  void Element(const std::string* text) {
-    const std::size_t i = index_++;
-    if (fault_) return;
-    const auto where = [i] { return "events[" + std::to_string(i) + "]"; };
-    if (text == nullptr) {
-      fault_ = DocumentError("expected a string", where());
-      return;
-    }
-    // The place is named only for a fault: a recorded game holds many events.
+  std::optional<std::string> Element(const Scalar* scalar) override {
+    if (scalar == nullptr || scalar->kind != Scalar::Kind::String) return "expected a string";
     try {
-      events_.push_back(ParseEvent(*text, ""));
+      events_.push_back(ParseEvent(*scalar->text, ""));
     } catch (const DocumentError& error) {
-      fault_ = DocumentError(error.problem(), where());
+      return error.problem();
     }
+    return std::nullopt;
   }
 
-  int depth_ = 0;
-  std::size_t index_ = 0;
   std::vector<ReplayEvent> events_;
-  std::optional<DocumentError> fault_;
 };
 
 // The whole document as nlohmann's parser streams it: the top object's keys each go to their
