@@ -359,9 +359,13 @@ void StateReader::EndElement() {
 void StateReader::MergeInto(Playfield& field, WindowSize& window) {
   if (not_object_) throw DocumentError("expected an object", "state");
   if (unknown_) throw DocumentError("unknown key \"" + Excerpt(*unknown_) + "\"", "state");
-  for (const Slot& slot : slots_) {
+  const auto tell = [&](int key) {
+    const Slot& slot = slots_[static_cast<std::size_t>(key)];
     if (slot.given && slot.fault) throw *slot.fault;
-  }
+  };
+  for (int key = 0; key < kFirstTimer; ++key) tell(key);
+  // The timers in kTimers' order, not the document's, as their faults have always been told.
+  for (const TimerBinding& binding : kTimers) tell(IndexOf(StateKeys(), binding.name));
   auto given = [&](int key) { return slots_[static_cast<std::size_t>(key)].given; };
   if (given(kWidth)) window.width = width_;
   if (given(kHeight)) window.height = height_;

@@ -1,8 +1,8 @@
 // The state of a document read as it streams by, with no tree of it: each key's value is checked
 // and kept as it comes, the first fault of each key noted, and at the end the keys are merged
 // over a playfield and the whole checked. The fault told is the one a check of the keys in the
-// document's order would meet first, whatever order the keys came in; a key given twice counts
-// with its last value, as a parsed object keeps it.
+// document's order (the timers in kTimers' order) would meet first, whatever order the keys came
+// in; a key given twice counts with its last value, as a parsed object keeps it.
 #pragma once
 
 #include <cstdint>
