@@ -8,9 +8,7 @@ GDK_SCALE=2 open_on_wayland
 
 [ "$WIN_W" = 1096 ] && [ "$WIN_H" = 830 ] || fail "client area is ${WIN_W}x${WIN_H}, not 1096x830"
 part0_sharp_at_twice "$WORK/drawn.png"
-[ "$WIN_Y" -ge 48 ] || fail "no room for a title bar above the client area at y=$WIN_Y"
-title_dark=$(dark_pixels "$WORK/screen.png" "$WIN_X" $(( WIN_Y - 48 )) "$WIN_W" 48)
-[ "$title_dark" -gt $(( WIN_W * 48 / 2 )) ] || fail "no 48-px title bar drawn ($title_dark dark pixels)"
+title_bar_drawn 48
 
 kill -TERM "$GAME_PID"
 wait_for_exit 10

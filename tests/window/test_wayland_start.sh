@@ -13,9 +13,7 @@ open_on_wayland "$WORK/renamed-game"
 
 [ "$WIN_W" = 548 ] && [ "$WIN_H" = 415 ] || fail "client area is ${WIN_W}x${WIN_H}, not 548x415"
 # The title bar: 24 px above the client area, dark behind light text.
-[ "$WIN_Y" -ge 24 ] || fail "no room for a title bar above the client area at y=$WIN_Y"
-title_dark=$(dark_pixels "$WORK/screen.png" "$WIN_X" $(( WIN_Y - 24 )) "$WIN_W" 24)
-[ "$title_dark" -gt $(( WIN_W * 24 / 2 )) ] || fail "no title bar drawn ($title_dark dark pixels)"
+title_bar_drawn 24
 grep -qF "set_app_id(\"$(launcher_class)\")" "$WORK/game.err" || fail "app_id is not the launcher's name"
 grep -qF "set_title(\"$CAPTION\")" "$WORK/game.err" || fail "title not set to the caption"
 

@@ -102,6 +102,25 @@ find_wayland_window() {
   wait_until 30 drawn || fail "weston shows no game window with a worm"
 }
 
+# title_bar_drawn HEIGHT: polls fresh shots until the HEIGHT-pixel title bar above the client
+# area is drawn (the decorations may commit it, or its caption, after the game's first frame):
+# dark over at least half of it, with the caption's light letters left of the buttons, which a
+# dark background alone has not. Fails otherwise. Leaves the shot in $WORK/screen.png and WIN_*
+# from it.
+title_bar_drawn() {
+  local height=$1 dark=0 letters=0
+  bar_drawn() {
+    wshot "$WORK/screen.png"
+    [ "$WIN_W" -gt 0 ] && [ "$WIN_Y" -ge "$height" ] || return 1
+    dark=$(dark_pixels "$WORK/screen.png" "$WIN_X" $(( WIN_Y - height )) "$WIN_W" "$height")
+    letters=$(convert "$WORK/screen.png" -crop "$(( WIN_W - 100 * height / 24 ))x${height}+${WIN_X}+$(( WIN_Y - height ))" \
+      +repage -colorspace gray -threshold 50% -format '%[fx:round(mean*w*h)]' info:)
+    [ "$dark" -gt $(( WIN_W * height / 2 )) ] && [ "$letters" -gt 300 ]
+  }
+  wait_until 10 bar_drawn ||
+    fail "no ${height}-px title bar with its caption drawn above the client area at y=$WIN_Y ($dark dark, $letters light pixels)"
+}
+
 # press_title_button FROM_RIGHT COLOUR: clicks the title bar button centred FROM_RIGHT px left of
 # the client area's right edge, as a player does: the pointer rests on it until it lights up in
 # COLOUR ("r,g,b"), nudged a pixel at each look, since the decorations light a button only
