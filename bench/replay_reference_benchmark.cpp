@@ -49,6 +49,17 @@ class MinimalWriter {
                           : std::to_chars(digits, digits + sizeof digits, single).ptr;
     text.append(digits, static_cast<std::size_t>(end - digits));
   }
+  // An element's place and size, as the first four of its members.
+  void Box(double left, double top, double width, double height) {
+    Raw("        \"Left\": ");
+    Number(left);
+    Raw(",\n        \"Top\": ");
+    Number(top);
+    Raw(",\n        \"Width\": ");
+    Number(width);
+    Raw(",\n        \"Height\": ");
+    Number(height);
+  }
 };
 
 // Reads the document with simdjson and writes what the driver prints for it: the state read
@@ -77,27 +88,15 @@ std::string ReadAndWrite(simdjson::dom::parser& parser, const simdjson::padded_s
   w.Raw(",\n    \"Worms\": \"0\",\n    \"Foodnum\": \"0\",\n    \"Worm\": [\n");
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const Part& part = parts[i];
-    w.Raw(i == 0 ? "      {\n        \"Left\": " : ",\n      {\n        \"Left\": ");
-    w.Number(part.left);
-    w.Raw(",\n        \"Top\": ");
-    w.Number(part.top);
-    w.Raw(",\n        \"Width\": ");
-    w.Number(part.width);
-    w.Raw(",\n        \"Height\": ");
-    w.Number(part.height);
+    w.Raw(i == 0 ? "      {\n" : ",\n      {\n");
+    w.Box(part.left, part.top, part.width, part.height);
     w.Raw(part.visible ? ",\n        \"Visible\": true,\n        \"Tag\": " : ",\n        \"Visible\": false,\n        \"Tag\": ");
     w.Quoted(part.tag);
     w.Raw("\n      }");
   }
   const Shape& food = start.Food[0];
-  w.Raw("\n    ],\n    \"Food\": [\n      {\n        \"Left\": ");
-  w.Number(food.Left);
-  w.Raw(",\n        \"Top\": ");
-  w.Number(food.Top);
-  w.Raw(",\n        \"Width\": ");
-  w.Number(food.Width);
-  w.Raw(",\n        \"Height\": ");
-  w.Number(food.Height);
+  w.Raw("\n    ],\n    \"Food\": [\n      {\n");
+  w.Box(food.Left, food.Top, food.Width, food.Height);
   w.Raw(",\n        \"Visible\": true,\n        \"FillColor\": \"#ff0000\"\n      }\n    ],\n    \"PartDir\": [\n");
   for (std::size_t i = 0; i < headings.size(); ++i) {
     w.Raw(i == 0 ? "      " : ",\n      ");

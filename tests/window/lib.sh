@@ -255,6 +255,18 @@ game_has_ended() {
   ! kill -0 "$GAME_PID" 2>/dev/null || grep -q '^State:.*zombie' "/proc/$GAME_PID/status" 2>/dev/null
 }
 
+# ends_with_server_stopped SERVER_PID SIGNAL SECONDS WHAT: sends SIGNAL to the game while the
+# display server SERVER_PID is stopped, lets the server go on, and fails unless the game ended
+# within SECONDS meanwhile (WHAT names it in the failure); then sets GAME_STATUS as wait_for_exit.
+ends_with_server_stopped() {
+  local ended=0
+  kill -"$2" "$GAME_PID"
+  wait_until "$3" game_has_ended || ended=$?
+  kill -CONT "$1"
+  [ "$ended" = 0 ] || fail "SIG$2 did not end $4"
+  wait_for_exit 10
+}
+
 # wait_for_exit SECONDS: waits for the game to end and sets GAME_STATUS to its exit status.
 wait_for_exit() {
   wait_until "$1" game_has_ended || fail "the game did not end"

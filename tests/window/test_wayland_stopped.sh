@@ -13,12 +13,7 @@ ticked_on() { [ "$(recorded_count "$RECORD" tick)" -ge $(( stopped_at + 15 )) ];
 wait_until 15 ticked_on ||
   { kill -CONT "$WESTON_PID"; fail "the record stopped at $(recorded_count "$RECORD" tick) ticks, $stopped_at at the stop"; }
 before=$(recorded_events "$RECORD")
-kill -TERM "$GAME_PID"
-ended=0
-wait_until 10 game_has_ended || ended=$?
-kill -CONT "$WESTON_PID"
-[ "$ended" = 0 ] || fail "SIGTERM did not end the game while the compositor was stopped"
-wait_for_exit 10
+ends_with_server_stopped "$WESTON_PID" TERM 10 "the game while the compositor was stopped"
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after SIGTERM"
 replays_to_its_end "$RECORD"
 echo "ok: with the compositor stopped the game ran on: $before events, then $(recorded_events "$RECORD")"

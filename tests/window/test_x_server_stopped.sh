@@ -13,12 +13,7 @@ kill -STOP "$XVFB_PID"
 before=$(recorded_events "$RECORD")
 grown() { [ "$(recorded_events "$RECORD")" -gt "$before" ]; }
 wait_until 5 grown || { kill -CONT "$XVFB_PID"; fail "the record stopped at $before events with the server stopped"; }
-kill -TERM "$GAME_PID"
-ended=0
-wait_until 5 game_has_ended || ended=$?
-kill -CONT "$XVFB_PID"
-[ "$ended" = 0 ] || fail "SIGTERM did not end the game while the X server was stopped"
-wait_for_exit 10
+ends_with_server_stopped "$XVFB_PID" TERM 5 "the game while the X server was stopped"
 [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS after SIGTERM"
 [ ! -s "$WORK/game.err" ] || fail "stderr is: $(cat "$WORK/game.err")"
 replays_to_its_end "$RECORD"
@@ -28,12 +23,7 @@ for signal in TERM INT HUP; do
   start_game "$STUCK_ON_SERVER"
   wait_until 30 grep -qx ready "$WORK/game.out" || fail "stuck-on-server did not start: $(cat "$WORK/game.err")"
   kill -STOP "$XVFB_PID"
-  kill -"$signal" "$GAME_PID"
-  ended=0
-  wait_until 5 game_has_ended || ended=$?
-  kill -CONT "$XVFB_PID"
-  [ "$ended" = 0 ] || fail "SIG$signal did not end a program waiting on the stopped server"
-  wait_for_exit 10
+  ends_with_server_stopped "$XVFB_PID" "$signal" 5 "a program waiting on the stopped server"
   [ "$GAME_STATUS" = 0 ] || fail "SIG$signal: exit status $GAME_STATUS"
   [ "$(cat "$WORK/game.out")" = "$(printf 'ready\nlast word')" ] || fail "SIG$signal: stdout is: $(cat "$WORK/game.out")"
   [ ! -s "$WORK/game.err" ] || fail "SIG$signal: stderr is: $(cat "$WORK/game.err")"
