@@ -22,4 +22,13 @@ bool ReadDocumentInput(std::FILE* in, std::string& text) {
   return std::ferror(in) == 0;
 }
 
+bool ReadDocumentAt(const std::string& path, std::string& text) {
+  if (path == "-") return ReadDocumentInput(stdin, text);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  const bool read = ReadDocumentInput(file, text);
+  std::fclose(file);
+  return read;
+}
+
 }  // namespace squirmaloo

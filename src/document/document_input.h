@@ -13,4 +13,8 @@ namespace squirmaloo {
 // False when reading failed.
 bool ReadDocumentInput(std::FILE* in, std::string& text);
 
+// The same from the file at `path`, or from standard input for "-"; false when it could not be
+// opened or read.
+bool ReadDocumentAt(const std::string& path, std::string& text);
+
 }  // namespace squirmaloo

@@ -4,6 +4,14 @@
 
 namespace squirmaloo {
 
+HeadlessPlatform PlatformFor(const ReplayDocument& document) {
+  HeadlessPlatform platform;
+  platform.width = document.window.width;
+  platform.height = document.window.height;
+  platform.supplied_random.assign(document.random.begin(), document.random.end());
+  return platform;
+}
+
 void RunEvent(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform) {
   switch (event.kind) {
     case ReplayEvent::Kind::Timer:

@@ -4,10 +4,14 @@
 #pragma once
 
 #include "document/events.h"
+#include "document/replay_document.h"
 #include "platform/headless_platform.h"
 #include "playfield/playfield.h"
 
 namespace squirmaloo {
+
+// The platform a document's game starts on: its window's size and its random numbers.
+HeadlessPlatform PlatformFor(const ReplayDocument& document);
 
 void RunEvent(const ReplayEvent& event, Playfield& field, HeadlessPlatform& platform);
 

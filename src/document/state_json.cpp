@@ -2,17 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "document/document_error.h"
 #include "document/state_reader.h"
 #include "document/value_events.h"
-#include "form_events.h"
-#include "playfield/counters.h"
 #include "playfield/number_text.h"
 
 namespace squirmaloo {
@@ -21,16 +17,6 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
-
-// Paths are formed only for an error: a state can hold tens of thousands of elements.
-// Rounded to single precision through the nearest double; a number too small for a single is 0.
-template <typename Where>
-float ReadSingleAt(const json& value, const Where& where) {
-  if (!value.is_number()) throw DocumentError("expected a number", where());
-  const float single = static_cast<float>(value.get<double>());
-  if (!std::isfinite(single)) throw DocumentError("number is not finite in single precision", where());
-  return single;
-}
 
 // The state's fields as members of one JSON object.
 struct JsonFields {
@@ -57,10 +43,6 @@ struct JsonFields {
 };
 
 }  // namespace
-
-float ReadSingle(const json& value, const std::string& where) {
-  return ReadSingleAt(value, [&] { return where; });
-}
 
 ordered_json SingleJson(float value) {
   // Whole numbers print without a fraction; -0 keeps its sign as a float.

@@ -17,7 +17,4 @@ nlohmann::ordered_json StateJson(const Playfield& field, WindowSize window);
 // A single-precision value as the shortest decimal that reads back as the same value.
 nlohmann::ordered_json SingleJson(float value);
 
-// A JSON number rounded to single precision; throws unless it is a number and finite.
-float ReadSingle(const nlohmann::json& value, const std::string& where);
-
 }  // namespace squirmaloo

@@ -376,13 +376,10 @@ void StateReader::MergeInto(Playfield& field, WindowSize& window) {
   if (given(kFood)) field.Food = std::move(food_);
   if (given(kPartDir)) field.PartDir = std::move(part_dir_);
   if (given(kWormHead)) field.WormHead = std::move(worm_head_);
-  // The timers' keys come in the document's order, not kTimers': each is matched by its name.
-  for (std::size_t t = 0; t < timers_.size(); ++t) {
-    const int key = kFirstTimer + static_cast<int>(t);
-    if (!given(key)) continue;
-    for (const TimerBinding& binding : kTimers) {
-      if (FieldName(key) == std::string_view(binding.name)) (field.*binding.timer).Enabled = timers_[t];
-    }
+  // The timers' keys come in the document's order, not kTimers': each is found by its name.
+  for (const TimerBinding& binding : kTimers) {
+    const int key = IndexOf(StateKeys(), binding.name);
+    if (given(key)) (field.*binding.timer).Enabled = timers_[static_cast<std::size_t>(key - kFirstTimer)];
   }
 
   CheckCount(field.Worm.size(), field.Parts, "Worm", "Parts");

@@ -3,14 +3,10 @@
 // exit 1 with the output document and one line on stderr when it ends otherwise than `expect`.
 // With --verify the output document is left out: success is one line on stdout instead.
 // --help (-h) and --version print what they say and exit 0, reading nothing.
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 
-#include "document/replay_document.h"
 #include "document/document_input.h"
 #include "replay/driver.h"
 
@@ -53,13 +49,8 @@ int main(int argc, char** argv) {
   if (argc - first > 1) return Fail("expected at most one argument, FILE or - at command line");
   const std::string source = argc - first == 1 ? argv[first] : "-";
   std::string text;
-  if (source == "-") {
-    if (!squirmaloo::ReadDocumentInput(stdin, text)) return Fail("cannot read standard input at -");
-  } else {
-    std::FILE* file = std::fopen(source.c_str(), "rb");
-    const bool read = file != nullptr && squirmaloo::ReadDocumentInput(file, text);
-    if (file != nullptr) std::fclose(file);
-    if (!read) return Fail("cannot read file at " + source);
+  if (!squirmaloo::ReadDocumentAt(source, text)) {
+    return Fail(source == "-" ? "cannot read standard input at -" : "cannot read file at " + source);
   }
   std::ios::sync_with_stdio(false);
   std::string err;

@@ -10,10 +10,7 @@ namespace squirmaloo {
 
 ReplayRun Replay(std::string_view document_text) {
   ReplayDocument document = ReadReplayDocument(document_text);
-  ReplayRun run{std::move(document.field), HeadlessPlatform(), 0, std::move(document.expect)};
-  run.platform.width = document.window.width;
-  run.platform.height = document.window.height;
-  run.platform.supplied_random.assign(document.random.begin(), document.random.end());
+  ReplayRun run{std::move(document.field), PlatformFor(document), 0, std::move(document.expect)};
   for (const ReplayEvent& event : document.events) {
     if (run.platform.ended) break;
     RunEvent(event, run.field, run.platform);

@@ -21,10 +21,7 @@ std::uint64_t PartsOf(const Playfield& field) {
 
 Watch::Watch(const ReplayDocument& document, std::uint64_t now, SnapshotBudget budget) : clock_(now) {
   Playfield field = document.field;
-  HeadlessPlatform platform;
-  platform.width = document.window.width;
-  platform.height = document.window.height;
-  platform.supplied_random.assign(document.random.begin(), document.random.end());
+  HeadlessPlatform platform = PlatformFor(document);
   expect_ = document.expect;
   field_ = field;
   platform_ = platform;

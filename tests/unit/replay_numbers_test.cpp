@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/state_json.h"
+#include "playfield/layout.h"
 
 namespace squirmaloo {
 namespace {
@@ -18,7 +19,11 @@ TEST(ReplayNumbers, PrintShortestAndReadBackAsTheSameSingle) {
   for (const Case& c : cases) {
     const std::string text = SingleJson(c.value).dump();
     EXPECT_EQ(text, c.text);
-    const float back = ReadSingle(nlohmann::json::parse(text), "x");
+    // Read back as the document reads a state's number.
+    Playfield field = StartUp();
+    WindowSize window;
+    MergeState(nlohmann::json{{"Width", nlohmann::json::parse(text)}}, field, window);
+    const float back = window.width;
     EXPECT_EQ(back, c.value);
     EXPECT_EQ(std::signbit(back), std::signbit(c.value));
   }

@@ -2,7 +2,8 @@
 // what reached the output (signed 16-bit stereo samples).
 #include "desktop/sound/sound.h"
 
-#include "desktop/sound/mix_headroom.h"
+#include "desktop/sound/voice_mix.h"
+#include "sounds/voice_level.h"
 #include "support/disk_audio.h"
 #include "support/wav_file.h"
 
@@ -60,7 +61,7 @@ void WriteFullScaleSquareWav(const fs::path& path, int half_period) {
 }
 
 // What one voice's level becomes in the mix.
-constexpr double kGain = static_cast<double>(kVoiceVolume) / kFullVolume;
+constexpr double kGain = static_cast<double>(kVoiceLevel) / kFullVolume;
 
 class DiskAudio : public testing::DiskAudioFolder {
  protected:

@@ -1,7 +1,8 @@
 // The player's volume and mute as they reach SDL's disk audio driver: each step's level in the
 // output, the ratio from one step to the next, and silence while muted.
-#include "desktop/sound/mix_headroom.h"
 #include "desktop/sound/sound.h"
+#include "desktop/sound/voice_mix.h"
+#include "sounds/voice_level.h"
 #include "support/disk_audio.h"
 #include "support/wav_file.h"
 
@@ -57,16 +58,16 @@ TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
   std::vector<int> peaks(kVolumeSteps + 1, 0);
   for (int step = 1; step <= kVolumeSteps; ++step) {
     peaks[step] = PeakAt(step, false);
-    EXPECT_NEAR(peaks[step], kTone * MixVolume(step, false) / double{kFullVolume}, 2) << step;
+    EXPECT_NEAR(peaks[step], kTone * VoiceLevel(step, false) / double{kFullVolume}, 2) << step;
     // Even steps of loudness: step n is n eighths of full, to the nearest of the mixer's levels.
-    const double share = kTone * double{kVoiceVolume} * step / kVolumeSteps / kFullVolume;
+    const double share = kTone * double{kVoiceLevel} * step / kVolumeSteps / kFullVolume;
     EXPECT_NEAR(peaks[step], share, kTone * 0.5 / kFullVolume + 2) << step;
   }
-  EXPECT_NEAR(peaks[kVolumeSteps], kTone * double{kVoiceVolume} / kFullVolume, 2);
+  EXPECT_NEAR(peaks[kVolumeSteps], kTone * double{kVoiceLevel} / kFullVolume, 2);
   for (int step = 2; step <= kVolumeSteps; ++step) {
     ASSERT_GT(peaks[step - 1], 0) << step - 1;
     const double measured = double(peaks[step]) / peaks[step - 1];
-    const double wanted = double(MixVolume(step, false)) / MixVolume(step - 1, false);
+    const double wanted = double(VoiceLevel(step, false)) / VoiceLevel(step - 1, false);
     EXPECT_NEAR(measured, wanted, 0.02) << "from step " << step - 1 << " to " << step;
   }
 }
@@ -74,11 +75,11 @@ TEST_F(Volume, EachStepIsAsLoudAsItsShareAndTheRatioFromStepToStepIsMeasured) {
 // Beside each muted play the same play unmuted is heard, so the silence is the mute's.
 TEST_F(Volume, MutedIsSilentAtEveryStepAndSoIsATonePlayingWhenMuted) {
   for (int step : {1, 5, kVolumeSteps}) {
-    EXPECT_NEAR(PeakAt(step, false), kTone * MixVolume(step, false) / double{kFullVolume}, 2)
+    EXPECT_NEAR(PeakAt(step, false), kTone * VoiceLevel(step, false) / double{kFullVolume}, 2)
         << step;
     EXPECT_EQ(PeakAt(step, true), 0) << step;
   }
-  EXPECT_NEAR(PeakAt(kVolumeSteps, false, true), kTone * double{kVoiceVolume} / kFullVolume, 2);
+  EXPECT_NEAR(PeakAt(kVolumeSteps, false, true), kTone * double{kVoiceLevel} / kFullVolume, 2);
   EXPECT_EQ(PeakAt(kVolumeSteps, true, true), 0);
 }
 

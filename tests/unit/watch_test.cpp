@@ -54,10 +54,7 @@ nlohmann::ordered_json StateOf(const Playfield& field, const HeadlessPlatform& p
 // The state a straight run of the document's first `events` events reaches.
 nlohmann::ordered_json StraightTo(const ReplayDocument& document, std::size_t events) {
   Playfield field = document.field;
-  HeadlessPlatform platform;
-  platform.width = document.window.width;
-  platform.height = document.window.height;
-  platform.supplied_random.assign(document.random.begin(), document.random.end());
+  HeadlessPlatform platform = PlatformFor(document);
   for (std::size_t i = 0; i < events && i < document.events.size() && !platform.ended; ++i) {
     RunEvent(document.events[i], field, platform);
   }

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "look/sound_mark.h"  // kVolumeSteps
+#include "sounds/voice_level.h"  // kVolumeSteps
 #include "session/steering_keys.h"
 
 namespace squirmaloo {

@@ -2,8 +2,8 @@
 
 #include <alsa/asoundlib.h>
 
-#include "desktop/sound/mix_headroom.h"
 #include "desktop/sound/sound_bank.h"
+#include "sounds/voice_level.h"
 
 namespace squirmaloo {
 
@@ -18,12 +18,12 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 Sound::Sound() {
   snd_lib_error_set_handler(IgnoreAlsaError);
   bank_ = std::make_unique<SoundBank>();
-  bank_->SetVolume(kVoiceVolume);
+  bank_->SetVolume(kVoiceLevel);
 }
 
 Sound::~Sound() = default;
 
-void Sound::SetVolume(int step, bool muted) { bank_->SetVolume(MixVolume(step, muted)); }
+void Sound::SetVolume(int step, bool muted) { bank_->SetVolume(VoiceLevel(step, muted)); }
 
 void Sound::Preload(const std::string& file_name) { bank_->Preload(file_name); }
 

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <span>
 
+#include "sounds/voice_level.h"
+
 namespace squirmaloo {
 
-// The volume at which a voice is heard as its file holds it, as SDL counts volume.
-inline constexpr int kFullVolume = 128;
+// The volume at which a voice is heard as its file holds it: the game's full level, 128ths of
+// full scale, as SDL counts volume.
+inline constexpr int kFullVolume = kFullLevel;
 
 // One file's sound as it plays: samples in the device's format (signed 16-bit, its channels
 // interleaved), and how far it has got. The samples belong to the sound bank.
