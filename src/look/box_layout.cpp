@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "look/shrink_to_fit.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -15,9 +17,6 @@ constexpr int kBottomPadding = 14;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 28;
 constexpr int kLabelPadding = 16;
-// The room kept free around a box shrunk to fit, and the least it is shrunk to.
-constexpr int kFitMargin = 8;
-constexpr double kLeastShrink = 0.1;
 
 int Scaled(int pixels, double factor) {
   return std::max(1, static_cast<int>(std::lround(pixels * factor)));
@@ -77,11 +76,9 @@ BoxLayout LayOutBox(int client_w, int client_h, double factor, const std::vector
                     TextSize label) {
   const BoxLayout natural = LaidOut(client_w, client_h, factor, lines, label);
   const int margin = Scaled(kFitMargin, factor);
-  const double fit = std::min({1.0, double(client_w - 2 * margin) / natural.panel.w,
-                               double(client_h - 2 * margin) / natural.panel.h});
-  if (fit >= 1) return natural;
+  const double shrink = ShrinkToFit(client_w, client_h, margin, natural.panel.w, natural.panel.h);
+  if (shrink >= 1) return natural;
   // Every length of the box, the words' included, drawn that much smaller.
-  const double shrink = std::max(fit, kLeastShrink);
   std::vector<TextSize> shrunk_lines;
   for (const TextSize& line : lines) shrunk_lines.push_back(Shrunk(line, shrink));
   BoxLayout box = LaidOut(client_w, client_h, factor * shrink, shrunk_lines, Shrunk(label, shrink));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "look/shrink_to_fit.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -28,7 +30,7 @@ FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, 
     const std::string& hint = paused ? words.resume : words.play_again_hint;
     made.alpha = kPauseVeilAlpha;
     const PauseVeilPlaces places = PlacePauseVeil(size(word, kPausedWordSize), size(hint, kResumeHintSize),
-                                                  measure.Pixels(kVeilMargin), view.width, view.height);
+                                                  measure.Pixels(kFitMargin), view.width, view.height);
     made.shrink = places.shrink;
     made.words.push_back({word, kPausedWordSize, places.word, kVeilInk});
     made.words.push_back({hint, kResumeHintSize, places.hint, kVeilInk});
@@ -39,7 +41,7 @@ FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, 
     const std::string& line = veil == Veil::kClickToPlay ? words.click_to_play : words.key_to_play;
     made.alpha = kPauseVeilAlpha;
     const HelpVeilPlaces placed =
-        PlaceHelpVeil({size(line, kToPlaySize)}, 0, measure.Pixels(kVeilMargin), view.width, view.height);
+        PlaceHelpVeil({size(line, kToPlaySize)}, 0, measure.Pixels(kFitMargin), view.width, view.height);
     made.shrink = placed.shrink;
     made.words.push_back({line, kToPlaySize, placed.places[0], kVeilInk});
     return made;
@@ -53,7 +55,7 @@ FrameVeil ComposeVeil(Veil veil, const VeilWords& words, const FrameView& view, 
   for (const Words& text : texts) {
     sizes.push_back(text.text.empty() ? TextSize{0, measure.EmptyLine(text.points)} : measure.Text(text.text, text.points));
   }
-  const HelpVeilPlaces placed = PlaceHelpVeil(sizes, measure.Pixels(kHelpLineSize), measure.Pixels(kVeilMargin),
+  const HelpVeilPlaces placed = PlaceHelpVeil(sizes, measure.Pixels(kHelpLineSize), measure.Pixels(kFitMargin),
                                               view.width, view.height);
   made.shrink = placed.shrink;
   for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "look/shrink_to_fit.h"
+
 namespace squirmaloo {
 
 namespace {
-
-// The least a veil's words are shrunk to.
-constexpr double kLeastShrink = 0.1;
 
 int Rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
 
@@ -39,10 +38,8 @@ HelpVeilPlaces PlaceHelpVeil(const std::vector<TextSize>& texts, int gap, int ma
     block_w = std::max(block_w, text.w);
     block_h += text.h;
   }
-  const double fit = std::min({1.0, double(width - 2 * margin) / std::max(block_w, 1),
-                               double(height - 2 * margin) / std::max(block_h, 1)});
   HelpVeilPlaces made;
-  made.shrink = std::max(fit, kLeastShrink);
+  made.shrink = ShrinkToFit(width, height, margin, block_w, block_h);
   const double shrink = made.shrink;
   const double left = (width - block_w * shrink) / 2;
   double y = (height - block_h * shrink) / 2;

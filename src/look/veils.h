@@ -21,13 +21,11 @@ inline constexpr int kPauseVeilAlpha = 140;
 inline constexpr int kHelpVeilAlpha = 215;
 inline constexpr unsigned kVeilInk = 0xFFFFFF;
 
-// The words' sizes in points at 72 dpi (pixels at 96 dpi in the counters' scale), and the room
-// kept free around a veil's words on a small board, in the same units.
+// The words' sizes in points at 72 dpi (pixels at 96 dpi in the counters' scale).
 inline constexpr int kPausedWordSize = 28;
 inline constexpr int kResumeHintSize = 13;
 inline constexpr int kHelpTitleSize = 18;
 inline constexpr int kHelpLineSize = 11;
-inline constexpr int kVeilMargin = 8;
 inline constexpr int kToPlaySize = 20;
 
 // The veils' words in the player's language, as the front end gives them.

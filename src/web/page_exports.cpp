@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,9 @@ std::unique_ptr<Session> session;
 std::unique_ptr<Session> finished;
 double device_ratio = 1;  // the canvas's devicePixelRatio, as the page last gave it
 bool touch_words = false;  // a touch-first device: the veils say tap
+// The composer's measures, kept from frame to frame for the figures' rows they keep, and made
+// afresh when the devicePixelRatio changes.
+std::optional<squirmaloo::PageMeasure> measure;
 std::string document;
 squirmaloo::FrameSaid said;  // what the page last said
 squirmaloo::Comforts kept;   // as the browser's storage holds them, as far as this page knows
@@ -75,8 +79,8 @@ void SetGain(const squirmaloo::Comforts& comforts) {
 void Draw() {
   const squirmaloo::ShownArea& area = session->area();
   const squirmaloo::CanvasView view{area.width, area.height, device_ratio};
-  const squirmaloo::Frame frame =
-      session->Compose(view.AsFrameView(), squirmaloo::PageVeilWords(touch_words), squirmaloo::PageMeasure(device_ratio));
+  if (!measure || measure->factor() != device_ratio) measure.emplace(device_ratio);
+  const squirmaloo::Frame frame = session->Compose(view.AsFrameView(), squirmaloo::PageVeilWords(touch_words), *measure);
   PaintFrame(frame, view);
   if (frame.said != said) {
     said = frame.said;

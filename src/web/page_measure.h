@@ -12,6 +12,7 @@ namespace squirmaloo {
 class PageMeasure : public FrameMeasure {
  public:
   explicit PageMeasure(double factor) : factor_(factor) {}
+  double factor() const { return factor_; }
 
   TextSize Text(const std::string& text, int points) const override;
   int EmptyLine(int points) const override;

@@ -13,6 +13,7 @@
 
 #include "death/death_sequence.h"
 #include "look/pixel_edge.h"
+#include "look/shrink_to_fit.h"
 #include "support/board.h"
 #include "support/fake_measure.h"
 
@@ -295,8 +296,8 @@ TEST(ComposeFrame, ThePagesVeilsAskForThePlayerWithinTheBoardAndOfferAFreshGame)
                      {c.veil, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false}, FakeMeasure());
     const LookRect& place = narrow.veil.words[0].place;
     EXPECT_LT(narrow.veil.shrink, 1);
-    EXPECT_GE(place.x, kVeilMargin);
-    EXPECT_LE(place.x + place.w, 60 - kVeilMargin);
+    EXPECT_GE(place.x, kFitMargin);
+    EXPECT_LE(place.x + place.w, 60 - kFitMargin);
   }
   const Frame again = Compose(Parts({}), {Veil::kPlayAgain, {}, std::nullopt, kWords, std::nullopt, std::nullopt, false});
   ASSERT_EQ(again.veil.words.size(), 2u);
