@@ -55,20 +55,6 @@ constexpr std::uint64_t kOwedFrameRetry = 15;  // ms
 
 Comforts ComfortsOf(const Settings& settings) { return {settings.volume, settings.muted, settings.help_seen}; }
 
-// The first character of a text typed, UTF-8 decoded; 0 for none or a broken one.
-char32_t FirstCharacter(const char* text) {
-  const auto byte = [&](int i) { return static_cast<unsigned char>(text[i]); };
-  if (byte(0) < 0x80) return byte(0);
-  const int length = byte(0) >= 0xF0 ? 4 : byte(0) >= 0xE0 ? 3 : byte(0) >= 0xC0 ? 2 : 0;
-  if (length == 0) return 0;
-  char32_t character = byte(0) & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    character = (character << 6) | (byte(i) & 0x3F);
-  }
-  return character;
-}
-
 // The event loop: SDL's events into the session, and what the session gives back into the
 // window, the mixer, the record and the settings.
 class GameLoop {
@@ -210,7 +196,7 @@ class GameLoop {
         press_modifiers_ = 0;
         break;
       case SDL_TEXTINPUT:
-        session_.Typed(FirstCharacter(event.text.text));
+        session_.Typed(FirstCodePoint(event.text.text));
         break;
       case SDL_KEYUP:
         if (event.key.repeat != 0) break;
@@ -271,7 +257,9 @@ class GameLoop {
   static Uint32 FullscreenFlags(bool fullscreen) { return fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0; }
 
   // Neither fullscreen nor maximised: the size the session keeps for the next start.
-  bool Plain() const { return !Fullscreen() && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0; }
+  bool Plain(bool fullscreen) const {
+    return !fullscreen && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0;
+  }
 
   // The frame's drawing, made again when the scale changes.
   void MakeDrawing() { drawing_.emplace(renderer_, font_path_, scale_); }
@@ -284,11 +272,14 @@ class GameLoop {
   }
 
   // The client area as the session sees it: its pixels and their twips.
+  ShownArea AreaOf(int width, int height, bool fullscreen) const {
+    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height), Plain(fullscreen)};
+  }
   ShownArea Area() const {
     int width = 0;
     int height = 0;
     ClientPixels(window_, width, height);
-    return {width, height, scale_.twips_per_pixel, scale_.Twips(width), scale_.Twips(height), Plain()};
+    return AreaOf(width, height, Fullscreen());
   }
 
   // On Wayland the window can go to an output of another scale, and SDL only learns the scale of
@@ -305,8 +296,7 @@ class GameLoop {
   // Over a fullscreen game the pointer is hidden until it moves. The window filling the screen
   // under a still pointer moves it within the window, so the move is told by the pointer's place
   // on the screen.
-  void HidePointerWhenFullscreen() {
-    const bool fullscreen = Fullscreen();
+  void HidePointerWhenFullscreen(bool fullscreen) {
     if (fullscreen == fullscreen_) return;
     fullscreen_ = fullscreen;
     if (fullscreen) {
@@ -327,7 +317,9 @@ class GameLoop {
 
   // Without a window manager nothing enforces the minimum size, so the game does it itself.
   void Resized() {
-    HidePointerWhenFullscreen();
+    // Asked of the window manager once: it is a round trip to the X server.
+    const bool fullscreen = Fullscreen();
+    HidePointerWhenFullscreen(fullscreen);
     FollowOutputScale();
     int width = 0;
     int height = 0;
@@ -337,8 +329,7 @@ class GameLoop {
     if (clamped_width != width || clamped_height != height) {
       SetClientPixels(window_, clamped_width, clamped_height);
     }
-    session_.Resize({clamped_width, clamped_height, scale_.twips_per_pixel, scale_.Twips(clamped_width),
-                     scale_.Twips(clamped_height), Plain()});
+    session_.Resize(AreaOf(clamped_width, clamped_height, fullscreen));
   }
 
   void Draw() {

@@ -50,6 +50,11 @@ void AppendEscape(std::string& line, const char* format, unsigned value) {
 
 }  // namespace
 
+char32_t FirstCodePoint(std::string_view text) {
+  char32_t code_point = 0;
+  return !text.empty() && DecodeOne(text, code_point) != 0 ? code_point : 0;
+}
+
 std::string OneLine(std::string_view text) {
   std::string line;
   line.reserve(text.size());

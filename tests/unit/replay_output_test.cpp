@@ -124,6 +124,15 @@ TEST(OneLine, EscapesEveryLineBreakerAndEveryBadByte) {
 }
 
 // Output nobody can take (a full disk, a closed pipe) is not a success, nor silent.
+TEST(FirstCodePoint, TheFirstCharacterDecodedOrNoneForBrokenText) {
+  const struct {
+    const char* text;
+    char32_t first;
+  } cases[] = {{"", 0},          {"?", U'?'},          {"\xc3\x9f!", U'\u00df'}, {"\xe2\x82\xac", U'\u20ac'},
+               {"\xf0\x9f\x90\x9b", U'\U0001F41B'}, {"\x80", 0},  {"\xc3", 0},  {"\xc0\xbf", 0}};
+  for (const auto& c : cases) EXPECT_EQ(FirstCodePoint(c.text), c.first) << c.text;
+}
+
 TEST(DriverOutput, OutputThatCannotBeWrittenIsAnErrorLine) {
   struct Refusing : std::streambuf {
     int overflow(int) override { return traits_type::eof(); }

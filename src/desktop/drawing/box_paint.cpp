@@ -1,12 +1,13 @@
 #include "desktop/drawing/box_paint.h"
 
+#include "desktop/drawing/sdl_colour.h"
+
 namespace squirmaloo {
 
 namespace {
 
 void Fill(SDL_Renderer* renderer, const LookRect& rect, std::uint32_t colour) {
-  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-                         static_cast<Uint8>(colour), 255);
+  SetDrawColour(renderer, colour);
   const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRect(renderer, &r);
 }

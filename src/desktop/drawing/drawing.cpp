@@ -4,18 +4,11 @@
 #include <utility>
 
 #include "desktop/drawing/box_paint.h"
+#include "desktop/drawing/sdl_colour.h"
 #include "desktop/drawing/sound_mark.h"
 #include "desktop/drawing/veil_fill.h"
 
 namespace squirmaloo {
-
-namespace {
-
-SDL_Color ColourOf(Color rgb) {
-  return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-}
-
-}  // namespace
 
 Drawing::Drawing(SDL_Renderer* renderer, const std::string& font_path, const PixelScale& scale)
     : renderer_(renderer),
@@ -41,7 +34,7 @@ void Drawing::PaintCounter(const FrameText& counter, int slot) {
   if (cached.drawn.texture == nullptr || cached.caption != counter.text) {
     FreeTextTexture(cached.drawn);
     cached.caption = counter.text;
-    cached.drawn = MakeTextTexture(renderer_, fonts_.At(counter.points), counter.text, ColourOf(counter.colour));
+    cached.drawn = MakeTextTexture(renderer_, fonts_.At(counter.points), counter.text, SdlColour(counter.colour));
   }
   if (cached.drawn.texture == nullptr) return;
   const SDL_Rect place{counter.place.x, counter.place.y, cached.drawn.w, cached.drawn.h};
@@ -49,7 +42,7 @@ void Drawing::PaintCounter(const FrameText& counter, int slot) {
 }
 
 void Drawing::Paint(const Frame& frame) {
-  const SDL_Color background = ColourOf(frame.background);
+  const SDL_Color background = SdlColour(frame.background);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_);
   for (const FrameFigure& figure : frame.figures) {
@@ -63,7 +56,7 @@ void Drawing::Paint(const Frame& frame) {
   for (std::size_t i = 0; i < frame.counters.size(); ++i) PaintCounter(frame.counters[i], static_cast<int>(i));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const FrameMark& mark : frame.marks) {
-    const SDL_Color colour = ColourOf(mark.colour);
+    const SDL_Color colour = SdlColour(mark.colour);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
     const SDL_FRect place{mark.place.x, mark.place.y, mark.place.w, mark.place.h};
     SDL_RenderFillRectF(renderer_, &place);
@@ -78,7 +71,7 @@ void Drawing::Paint(const Frame& frame) {
     const FrameWatchBar& bar = *frame.watch;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const auto& [place, colour] : {std::pair(bar.track, bar.track_colour), std::pair(bar.done, bar.done_colour)}) {
-      const SDL_Color ink = ColourOf(colour);
+      const SDL_Color ink = SdlColour(colour);
       SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, static_cast<Uint8>(bar.alpha));
       const SDL_Rect rect{place.x, place.y, place.w, place.h};
       SDL_RenderFillRect(renderer_, &rect);

@@ -21,14 +21,10 @@ FontSet::FontSet(const std::string& font_path, double factor)
     std::fprintf(stderr, "squirmaloo: no sans-serif font found by fontconfig; counters not shown\n");
     return;
   }
-  if (TTF_Init() != 0) {
-    std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
-                 OneLine(font_path).c_str(), OneLine(TTF_GetError()).c_str());
-    return;
-  }
-  usable_ = true;
-  if (At(kCounterPoints) == nullptr) {
-    usable_ = false;
+  // Opening it at the counters' size tells a file that is no font.
+  usable_ = TTF_Init() == 0;
+  if (usable_ && At(kCounterPoints) == nullptr) usable_ = false;
+  if (!usable_) {
     std::fprintf(stderr, "squirmaloo: cannot open font %s (%s); counters not shown\n",
                  OneLine(font_path).c_str(), OneLine(TTF_GetError()).c_str());
   }

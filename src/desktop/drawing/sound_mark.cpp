@@ -2,19 +2,12 @@
 
 #include <vector>
 
+#include "desktop/drawing/sdl_colour.h"
+
 namespace squirmaloo {
 
-namespace {
-
-SDL_Color Colour(unsigned rgb, int alpha) {
-  return {static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF),
-          static_cast<Uint8>(rgb & 0xFF), static_cast<Uint8>(alpha)};
-}
-
-}  // namespace
-
 void PaintSoundMark(SDL_Renderer* renderer, const SoundMarkShapes& shapes) {
-  const SDL_Color plate = Colour(kSoundPlate, kSoundPlateAlpha);
+  const SDL_Color plate = SdlColour(kSoundPlate, kSoundPlateAlpha);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, plate.r, plate.g, plate.b, plate.a);
   const SDL_Rect place{shapes.plate.x, shapes.plate.y, shapes.plate.w, shapes.plate.h};
@@ -22,7 +15,7 @@ void PaintSoundMark(SDL_Renderer* renderer, const SoundMarkShapes& shapes) {
   // Convex shapes as two triangles each, all in one call.
   std::vector<SDL_Vertex> vertices;
   for (const SoundQuad& quad : shapes.quads) {
-    const SDL_Color ink = Colour(kSoundInk, quad.alpha);
+    const SDL_Color ink = SdlColour(kSoundInk, quad.alpha);
     for (int corner : {0, 1, 2, 0, 2, 3}) {
       const SoundPoint p = quad.corners[corner];
       vertices.push_back(SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, ink, {0, 0}});

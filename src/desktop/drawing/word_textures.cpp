@@ -1,5 +1,7 @@
 #include "desktop/drawing/word_textures.h"
 
+#include "desktop/drawing/sdl_colour.h"
+
 namespace squirmaloo {
 
 WordTextures::~WordTextures() {
@@ -10,9 +12,8 @@ const TextTexture& WordTextures::Of(const FrameText& text) {
   const auto key = std::make_tuple(text.text, text.points, text.colour);
   auto found = drawn_.find(key);
   if (found == drawn_.end()) {
-    const SDL_Color colour{static_cast<Uint8>(text.colour >> 16), static_cast<Uint8>(text.colour >> 8),
-                           static_cast<Uint8>(text.colour), 255};
-    found = drawn_.emplace(key, MakeTextTexture(renderer_, fonts_.At(text.points), text.text, colour)).first;
+    found = drawn_.emplace(key, MakeTextTexture(renderer_, fonts_.At(text.points), text.text, SdlColour(text.colour)))
+                .first;
   }
   return found->second;
 }

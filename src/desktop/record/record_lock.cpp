@@ -2,15 +2,15 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdio>
 
+#include "desktop/system/folder_of.h"
 #include "document/one_line.h"
 
 namespace squirmaloo {
 
 std::string RecordLockPath(const std::string& record_path) {
   const std::size_t slash = record_path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : record_path.substr(0, slash == 0 ? 1 : slash);
+  const std::string folder = FolderOf(record_path);
   const std::string name = slash == std::string::npos ? record_path : record_path.substr(slash + 1);
   // FNV-1a: the same name gives the same lock in every build and every run.
   std::uint64_t hash = 14695981039346656037ull;

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "desktop/system/folder_of.h"
+
 namespace squirmaloo {
 
 namespace {
@@ -25,13 +27,6 @@ bool WriteAll(int fd, const std::string& content) {
     written += static_cast<std::size_t>(got);
   }
   return true;
-}
-
-// The folder a path names its file in, so the temporary is renamed within one file system.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The process's umask, read without setting it (umask(2) can only be read by changing it).
@@ -140,6 +135,7 @@ bool ReplaceFromUnnamed(int fd, const std::string& folder, const std::string& pa
 
 bool ReplaceFile(const std::string& path, const std::string& content, std::string& error) {
   if (!ReplaceableByFile(path, error)) return false;
+  // In the file's own folder, so the rename stays within one file system.
   const std::string folder = FolderOf(path);
   // Unnamed while it is written, where the file system allows: a game killed then leaves nothing
   // behind. It is named only to be renamed over the file at once.

@@ -15,8 +15,6 @@
 #include "desktop/window/display_name.h"
 #include "desktop/window/x_cut.h"
 
-#include <atomic>
-
 namespace squirmaloo {
 
 namespace {
