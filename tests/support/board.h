@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless_platform.h"
@@ -23,9 +24,12 @@ inline std::vector<std::string> Plays(const HeadlessPlatform& platform) {
   return plays;
 }
 
-inline std::uint64_t PlayCount(const HeadlessPlatform& platform) {
+// How many plays the platform heard: of the file named, or of every file.
+inline std::uint64_t PlayCount(const HeadlessPlatform& platform, std::string_view file_name = {}) {
   std::uint64_t count = 0;
-  for (const SoundRun& run : platform.sounds) count += run.plays;
+  for (const SoundRun& run : platform.sounds) {
+    if (file_name.empty() || run.file_name == file_name) count += run.plays;
+  }
   return count;
 }
 

@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "sounds/game_sounds.h"
 #include "support/board.h"
 #include "support/random_board.h"
+#include "support/regular_layouts.h"
 #include "support/twin_run.h"
 
 namespace squirmaloo {
@@ -66,9 +68,6 @@ void AddWorm(std::vector<Shape>& parts, std::vector<std::string>& headings, floa
   }
 }
 
-// `parts` parts in worms of `worm_parts` consecutive parts, laid out as a full board is, with
-// part i at the column and row `place` gives; a window one place larger than the board, and food
-// here and there. The grid of places must find every bite and every meal whatever the layout.
 // `parts` parts laid out by `place` (column, row), `worm_parts` to a worm, heading West, with food
 // strewn between: the grid of places is put to work, so at least `splits` bites and `meals`
 // meals happen.
@@ -105,15 +104,9 @@ Crafted Regular(const char* name, int parts, int worm_parts, std::function<std::
           static_cast<float>(rows * 405 + 405)};
 }
 
-std::function<std::pair<int, int>(int)> Rows(int per_row) {
-  return [per_row](int i) { return std::pair{i % per_row, i / per_row}; };
-}
-std::function<std::pair<int, int>(int)> Columns(int per_column) {
-  return [per_column](int i) { return std::pair{i / per_column, i % per_column}; };
-}
-std::function<std::pair<int, int>(int)> Diagonals(int length) {
-  return [length](int i) { return std::pair{i % length, i % length + i / length}; };
-}
+using testing::Columns;
+using testing::Diagonals;
+using testing::Rows;
 
 const std::vector<Crafted>& CraftedBoards() {
   static const std::vector<Crafted> boards = {
@@ -417,12 +410,6 @@ INSTANTIATE_TEST_SUITE_P(Quirks, CraftedBoard, ::testing::Range<std::size_t>(0, 
                            return std::string(CraftedBoards()[info.param].name);
                          });
 
-std::uint64_t PlaysOf(const HeadlessPlatform& platform, const std::string& file) {
-  std::uint64_t plays = 0;
-  for (const SoundRun& run : platform.sounds) plays += run.file_name == file ? run.plays : 0;
-  return plays;
-}
-
 Outcome Replay(const Crafted& board) {
   Playfield start = StartUp();
   board.build(start);
@@ -431,8 +418,8 @@ Outcome Replay(const Crafted& board) {
   for (const Event& event : board.events) {
     run.Run(event);
     outcome.states.push_back(run.fast());
-    outcome.splits.push_back(PlaysOf(run.fast_platform(), "split.wav"));
-    outcome.eats.push_back(PlaysOf(run.fast_platform(), "eat.wav"));
+    outcome.splits.push_back(testing::PlayCount(run.fast_platform(), kSplitSound.file_name));
+    outcome.eats.push_back(testing::PlayCount(run.fast_platform(), kEatSound.file_name));
     outcome.draws.push_back(run.fast_platform().draws);
   }
   return outcome;

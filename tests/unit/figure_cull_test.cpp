@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "support/fake_measure.h"
 
 namespace squirmaloo {
 namespace {
@@ -29,13 +30,9 @@ Placed Oval(int x, int y, int size) { return {{Figure::Oval, size, size, 0xFF000
 
 // Which of the figures the culler keeps, the rows of each look made once.
 std::vector<bool> Kept(const std::vector<Placed>& figures, int width = 548, int height = 415) {
-  std::map<FigureLook, FigureRows> rows;
+  const testing::FakeMeasure measure;
   std::vector<PlacedFigure> placed;
-  for (const Placed& f : figures) {
-    auto found = rows.find(f.look);
-    if (found == rows.end()) found = rows.emplace(f.look, OutlineRows(f.look)).first;
-    placed.push_back({&found->second, {f.x, f.y, f.look.w, f.look.h}, {}});
-  }
+  for (const Placed& f : figures) placed.push_back({&measure.Rows(f.look), {f.x, f.y, f.look.w, f.look.h}, {}});
   Overdraw overdraw;
   overdraw.FindShown(placed, width, height);
   std::vector<bool> kept;

@@ -14,6 +14,7 @@
 #include "playfield/arithmetic.h"
 #include "playfield/geometry.h"
 #include "playfield/place_grid.h"
+#include "support/regular_layouts.h"
 
 namespace squirmaloo {
 namespace {
@@ -124,14 +125,12 @@ TEST(PlaceGrid, RegularLayoutsSpreadOverTheCells) {
   std::vector<Layout> layouts;
   for (int per_line : {16, 64, 128, 182, 256, 512, 1024}) {
     const std::string n = std::to_string(per_line);
-    layouts.push_back({"rows of " + n, [per_line](int i) { return std::pair{i % per_line, i / per_line}; }});
-    layouts.push_back({"columns of " + n, [per_line](int i) { return std::pair{i / per_line, i % per_line}; }});
+    layouts.push_back({"rows of " + n, testing::Rows(per_line)});
+    layouts.push_back({"columns of " + n, testing::Columns(per_line)});
     // Longer diagonals leave most of their board empty and the grid's few cells crowded, with
     // or without a sample.
     if (per_line > 256) continue;
-    layouts.push_back({"diagonals of " + n, [per_line](int i) {
-                         return std::pair{i % per_line, i % per_line + i / per_line};
-                       }});
+    layouts.push_back({"diagonals of " + n, testing::Diagonals(per_line)});
   }
   // Every second part a head far from the rest, its number repeating: the same for the shapes kept.
   for (const Layout& layout : layouts) {

@@ -3,8 +3,6 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -15,6 +13,7 @@
 #include "desktop/drawing/veil_words.h"
 #include "help/help_text.h"
 #include "desktop/system/translation.h"
+#include "support/scratch_folder.h"
 
 namespace squirmaloo {
 namespace {
@@ -43,7 +42,7 @@ void UseEnvironment(const Environment& environment) {
   UseTranslations(SQUIRMALOO_LOCALE_DIR);
 }
 
-class LanguageTest : public testing::TestWithParam<Environment> {};
+class LanguageTest : public ::testing::TestWithParam<Environment> {};
 
 TEST_P(LanguageTest, PicksTheLanguageAskedFor) {
   UseEnvironment(GetParam());
@@ -54,7 +53,7 @@ TEST_P(LanguageTest, PicksTheLanguageAskedFor) {
 // name the language wanted.
 INSTANTIATE_TEST_SUITE_P(
     Environments, LanguageTest,
-    testing::Values(Environment{"de", nullptr, nullptr, nullptr, "Pausiert"},
+    ::testing::Values(Environment{"de", nullptr, nullptr, nullptr, "Pausiert"},
                     Environment{"fr", "C", nullptr, nullptr, "En pause"},
                     Environment{"es", nullptr, nullptr, "C.UTF-8", "En pausa"},
                     Environment{"xx:fr:de", nullptr, nullptr, nullptr, "En pause"},
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // it (through "..") is no language, whichever variable gives it: it is passed over as if not set,
 // and a catalogue planted where it leads is never read. A list keeps its real languages. Each
 // case is a test of its own: gettext keeps what it found for a locale until the locale changes.
-class PlantedCatalogueTest : public testing::TestWithParam<Environment> {
+class PlantedCatalogueTest : public ::testing::TestWithParam<Environment> {
  protected:
   void SetUp() override {
     std::filesystem::remove_all(folder_);
@@ -91,8 +90,7 @@ class PlantedCatalogueTest : public testing::TestWithParam<Environment> {
     return at == std::string::npos ? text : text.replace(at, 7, planted_);
   }
 
-  const std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("squirmaloo-planted-catalogue-" + std::to_string(getpid()));
+  const std::filesystem::path folder_ = testing::ScratchFolder("planted-catalogue");
   std::string planted_;
 };
 
@@ -109,7 +107,7 @@ TEST_P(PlantedCatalogueTest, IsNeverRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, PlantedCatalogueTest,
-    testing::Values(Environment{"PLANTED", nullptr, nullptr, nullptr, "Paused"},
+    ::testing::Values(Environment{"PLANTED", nullptr, nullptr, nullptr, "Paused"},
                     Environment{nullptr, "PLANTED", nullptr, nullptr, "Paused"},
                     Environment{nullptr, nullptr, "PLANTED", nullptr, "Paused"},
                     Environment{nullptr, nullptr, nullptr, "PLANTED", "Paused"},
