@@ -17,6 +17,9 @@
 namespace squirmaloo {
 namespace {
 
+using replay_documents::AtTheLimits;
+using replay_documents::Plain;
+
 void Driver(benchmark::State& state, const std::string& document) {
   for (auto _ : state) {
     std::ostringstream out;

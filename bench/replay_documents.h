@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace squirmaloo {
-namespace {
+namespace squirmaloo::replay_documents {
 
-constexpr int kParts = 32768;
-constexpr int kColumns = 182;
+inline constexpr int kParts = 32768;
+inline constexpr int kColumns = 182;
 
 // 32768 one-part worms side by side over a large window, and 1000 foods between their rows.
-std::string LimitDocument() {
+inline std::string LimitDocument() {
   using nlohmann::json;
   json state;
   state["Width"] = kColumns * 405 + 405;
@@ -42,7 +41,7 @@ std::string LimitDocument() {
 }
 
 // 32768 parts over 50 worm numbers, whole and fractional positions, no events.
-std::string PlainDocument() {
+inline std::string PlainDocument() {
   using nlohmann::json;
   json worm = json::array();
   json headings = json::array();
@@ -55,15 +54,14 @@ std::string PlainDocument() {
   return json{{"state", state}, {"events", json::array()}}.dump();
 }
 
-[[maybe_unused]] const std::string& AtTheLimits() {
+inline const std::string& AtTheLimits() {
   static const std::string text = LimitDocument();
   return text;
 }
 
-[[maybe_unused]] const std::string& Plain() {
+inline const std::string& Plain() {
   static const std::string text = PlainDocument();
   return text;
 }
 
-}  // namespace
-}  // namespace squirmaloo
+}  // namespace squirmaloo::replay_documents

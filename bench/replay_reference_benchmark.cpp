@@ -24,6 +24,9 @@
 namespace squirmaloo {
 namespace {
 
+using replay_documents::AtTheLimits;
+using replay_documents::Plain;
+
 struct Part {
   double left, top, width, height;
   bool visible;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "document/replay_document.h"
+#include "form_events.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
 #include "session/watch.h"
@@ -35,7 +36,7 @@ ReplayDocument LimitGame() {
   document.window = {kColumns * 405.0f + 405, kColumns * 405.0f + 405};
   for (int tick = 1; tick <= 300; ++tick) {
     ReplayEvent tick_event;
-    tick_event.timer = 3;  // MoveWorm's index in kTimers
+    tick_event.timer = *TimerByEventName("tick");
     document.events.push_back(tick_event);
     if (tick % 10 == 0) {
       ReplayEvent key;
