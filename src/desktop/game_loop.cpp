@@ -68,7 +68,7 @@ class GameLoop {
         scale_(scale),
         session_(MakeSession(std::move(field), watched, Area(), ComfortsOf(settings.settings()),
                              settings.settings().keys)),
-        veil_words_(TranslatedVeilWords(watched ? SteeringKeys{} : settings.settings().keys)),
+        veil_words_(TranslatedVeilWords(session_.keys())),
         recorder_(recorder),
         box_shown_(std::move(box_shown)),
         settings_(settings) {

@@ -111,4 +111,9 @@ std::optional<std::string> FirstDifference(const ordered_json& state, bool ended
   return "differs from expect at " + *found;
 }
 
+std::string RunToItsEnd(bool expected, std::size_t events) {
+  return std::string(expected ? "replays to its recorded end (" : "runs to its end (") + std::to_string(events) +
+         " events)";
+}
+
 }  // namespace squirmaloo

@@ -2,6 +2,7 @@
 // rest of the document before any event runs, and compared with the driver's own end.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,9 @@ Expectation ReadExpect(const nlohmann::json& expect);
 // "differs from expect at state.Worm[3].Left: 1200 != 1215". Nothing when they agree.
 std::optional<std::string> FirstDifference(const nlohmann::ordered_json& state, bool ended,
                                            const Expectation& expected);
+
+// What a run of `events` events that ended as expected says of itself: it replays to its
+// recorded end, or with no `expect` it runs to its end.
+std::string RunToItsEnd(bool expected, std::size_t events);
 
 }  // namespace squirmaloo

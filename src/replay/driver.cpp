@@ -36,8 +36,7 @@ int Run(std::string_view input, Telling telling, std::string_view name, std::ost
     if (telling == Telling::kDocument) {
       WriteOutput(out, {run.field, window, run.platform, run.events_run});
     } else if (!difference) {
-      out << OneLine(name) << (run.expect ? ": replays to its recorded end (" : ": runs to its end (")
-          << run.events_run << " events)\n";
+      out << OneLine(name) << ": " << RunToItsEnd(run.expect.has_value(), run.events_run) << '\n';
     }
     out.flush();
     if (!out) {

@@ -78,8 +78,8 @@ void Session::KeyUp(std::int16_t key_code, std::int16_t shift, std::uint64_t now
   // While the box is up nothing reaches the logic, and after it nothing does.
   if (ended() || box_open()) return;
   const Comfort comfort = ComfortOf(key_code, chord, held.typed);
-  // The chosen keys reach the logic as the Left and Right it knows.
-  const std::int16_t steered = watch_ ? key_code : SteeredBy(keys_, key_code);
+  // The chosen keys reach the logic as the Left and Right it knows (a watch has none chosen).
+  const std::int16_t steered = SteeredBy(keys_, key_code);
   if (pause_.help()) {
     // The help veil takes every key: the comforts still act, the help's keys put it away.
     if (comfort == Comfort::kHelp || (comfort == Comfort::kNone && PutsHelpAway(steered))) {

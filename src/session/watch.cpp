@@ -154,13 +154,13 @@ void Watch::SeekBy(std::int64_t milliseconds) {
 }
 
 std::string Watch::Verdict() const {
-  const std::string run = " (" + std::to_string(events_run_) + " events)";
-  if (!expect_) return "runs to its end" + run;
-  const WindowSize window{platform_.width, platform_.height};
-  if (const auto difference = FirstDifference(StateJson(field_, window), platform_.ended, *expect_)) {
-    return *difference;
+  if (expect_) {
+    const WindowSize window{platform_.width, platform_.height};
+    if (const auto difference = FirstDifference(StateJson(field_, window), platform_.ended, *expect_)) {
+      return *difference;
+    }
   }
-  return "replays to its recorded end" + run;
+  return RunToItsEnd(expect_.has_value(), events_run_);
 }
 
 std::vector<std::string> Watch::TakeSounds() {

@@ -233,13 +233,17 @@ var Module = (function () {
     STATE_WAITING = 32, STATE_PLAY_AGAIN = 64, STATE_MUTED = 128, STATE_FINISHED_KEPT = 256;
   let bar = null;
 
-  // The game's state on the body (for the style and the tests) and on the bar's buttons.
+  // The game's state on the body (for the style and the tests) and on the bar's buttons. Written
+  // only when it changes: every write, even of the same value, wakes the body's observers.
   function showState() {
     const state = game._page_state();
-    document.body.dataset.state =
+    const shown = document.body.dataset;
+    const name =
       state & STATE_BOX ? "game-over" : state & STATE_ENDED ? "ended" : state & STATE_HELP ? "help" :
       state & STATE_WAITING ? "waiting" : state & STATE_PAUSED ? "paused" : "playing";
-    document.body.dataset.watching = state & STATE_WATCHING ? "yes" : "no";
+    const watching = state & STATE_WATCHING ? "yes" : "no";
+    if (shown.state !== name) shown.state = name;
+    if (shown.watching !== watching) shown.watching = watching;
     bar.show({ paused: (state & STATE_PAUSED) !== 0, over: (state & (STATE_ENDED | STATE_BOX)) !== 0,
       help: (state & STATE_HELP) !== 0, muted: (state & STATE_MUTED) !== 0,
       playAgain: (state & STATE_PLAY_AGAIN) !== 0, finishedKept: (state & STATE_FINISHED_KEPT) !== 0 });

@@ -76,6 +76,12 @@ void SetGain(const squirmaloo::Comforts& comforts) {
                   squirmaloo::kFullLevel);
 }
 
+// The session's comforts as the page now knows them, and heard at their volume.
+void Adopt(const squirmaloo::Comforts& comforts) {
+  kept = comforts;
+  SetGain(comforts);
+}
+
 void Draw() {
   const squirmaloo::ShownArea& area = session->area();
   const squirmaloo::CanvasView view{area.width, area.height, device_ratio};
@@ -121,8 +127,7 @@ void Start(squirmaloo::Playfield field, int css_width, int css_height, double ra
   session = std::make_unique<Session>(std::move(field), Area(css_width, css_height, ratio), comforts, Clock(now),
                                       squirmaloo::SteeringKeys{}, squirmaloo::Host::kPage);
   finished.reset();
-  kept = session->comforts();
-  SetGain(session->comforts());
+  Adopt(session->comforts());
   Serve(Clock(now));
 }
 
@@ -158,8 +163,6 @@ EMSCRIPTEN_KEEPALIVE int page_restart(const char* state_text, int css_width, int
   return 1;
 }
 
-// A key went down (repeats are not passed), with the character it typed (0 for none). Each
-// returns what the page is asked for (page.js's ASKED_ values).
 // A recorded game watched instead of the game, from the replay document `text`, with the
 // volume and mute kept. Returns "" when it is watched, else the one line the replay driver would
 // say of the document (and the game goes on as it was). Picked by the player (`at_once`) it
@@ -175,8 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_watch(const char* text, int css_width, int
     return watch_error.c_str();
   }
   finished.reset();
-  kept = session->comforts();
-  SetGain(session->comforts());
+  Adopt(session->comforts());
   if (at_once != 0) session->PlayOrPause(Clock(now));
   Serve(Clock(now));
   watch_error.clear();
@@ -255,8 +257,7 @@ EMSCRIPTEN_KEEPALIVE int page_button(int button, double now) {
 // The comforts another tab kept, as the browser's storage holds them.
 EMSCRIPTEN_KEEPALIVE void page_take_comforts(double volume, int muted, int help_seen, double now) {
   session->TakeComforts(StoredComforts(volume, muted, help_seen));
-  kept = session->comforts();
-  SetGain(session->comforts());
+  Adopt(session->comforts());
   Serve(Clock(now));
 }
 
