@@ -17,6 +17,7 @@
 #include "desktop/window/x_display.h"
 #include "desktop/window/x_errors.h"
 #include "desktop/window/x_probe.h"
+#include "desktop/window/x_window.h"
 #include "playfield/layout.h"
 #include "document/one_line.h"
 
@@ -217,11 +218,7 @@ bool OpenGameWindow(GameWindow& opened, SDL_Surface* icon, std::optional<WindowP
   EndThroughLastWord(opened.window);
   OpenXProbe(opened.window);
   if (wayland) opened.scale = ScaleForOutput(PixelsPerPoint(opened.window));
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(opened.window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    WatchForDestroyedWindow(info.info.x11.window);
-  }
+  if (const auto x = X11Of(opened.window)) WatchForDestroyedWindow(x->window);
   if (icon != nullptr) SDL_SetWindowIcon(opened.window, icon);
   opened.renderer = wayland ? OpenWaylandFrame(opened.window)
                                 : SDL_CreateRenderer(opened.window, -1, SDL_RENDERER_SOFTWARE);

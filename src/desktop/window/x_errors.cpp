@@ -14,6 +14,7 @@
 
 #include "desktop/window/display_name.h"
 #include "desktop/window/x_cut.h"
+#include "desktop/window/x_window.h"
 
 namespace squirmaloo {
 
@@ -80,19 +81,14 @@ bool StartVideoLettingGoneWindowsPass() {
 
 void EndThroughLastWord([[maybe_unused]] SDL_Window* window) {
 #ifdef SQUIRMALOO_HAVE_X_EXIT_HANDLER
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    XSetIOErrorExitHandler(info.info.x11.display, OnConnectionBrokenExit, nullptr);
-  }
+  if (const auto x = X11Of(window)) XSetIOErrorExitHandler(x->display, OnConnectionBrokenExit, nullptr);
 #endif
 }
 
 int DuplicateXConnection(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
-  return fcntl(ConnectionNumber(info.info.x11.display), F_DUPFD_CLOEXEC, 0);
+  const auto x = X11Of(window);
+  if (!x) return -1;
+  return fcntl(ConnectionNumber(x->display), F_DUPFD_CLOEXEC, 0);
 }
 
 XConnectionLastWord::XConnectionLastWord(std::function<int()> word) { last_word = std::move(word); }

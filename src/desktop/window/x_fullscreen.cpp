@@ -1,16 +1,16 @@
 #include "desktop/window/x_fullscreen.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "desktop/window/x_window.h"
 
 namespace squirmaloo {
 
 std::optional<bool> WindowManagerSaysFullscreen(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  Display* display = info.info.x11.display;
+  const auto x = X11Of(window);
+  if (!x) return std::nullopt;
+  Display* display = x->display;
   const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
   Atom type = None;
@@ -19,7 +19,7 @@ std::optional<bool> WindowManagerSaysFullscreen(SDL_Window* window) {
   unsigned long left = 0;
   unsigned char* data = nullptr;
   bool held = false;
-  if (XGetWindowProperty(display, info.info.x11.window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left,
+  if (XGetWindowProperty(display, x->window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left,
                          &data) == Success &&
       data != nullptr) {
     if (type == XA_ATOM && format == 32) {

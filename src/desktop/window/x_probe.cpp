@@ -1,11 +1,12 @@
 #include "desktop/window/x_probe.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
 #include <cerrno>
+
+#include "desktop/window/x_window.h"
 
 namespace squirmaloo {
 
@@ -44,12 +45,11 @@ bool Answered(Probe& probe) {
 }  // namespace
 
 void OpenXProbe(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  const auto x = X11Of(window);
+  if (!x) return;
   auto* probe = new Probe;
-  probe->display = info.info.x11.display;
-  probe->window = info.info.x11.window;
+  probe->display = x->display;
+  probe->window = x->window;
   probe->property = XInternAtom(probe->display, "_SQUIRMALOO_ANSWER", False);
   SDL_SetWindowData(window, kProbeKey, probe);
 }
