@@ -12,6 +12,7 @@
 #include "platform/headless_platform.h"
 #include "playfield/counters.h"
 #include "playfield/layout.h"
+#include "limit_board.h"
 #include "pass_over_parts.h"
 
 namespace {
@@ -19,31 +20,9 @@ namespace {
 using namespace squirmaloo;
 
 constexpr int kParts = 32768;
-constexpr int kColumns = 182;  // 182 x 182 places of 405 twips hold 32768 parts side by side
-constexpr float kBigWindow = kColumns * 405.0f + 405;
+constexpr float kBigWindow = bench::kColumns * 405.0f + 405;  // as bench::Spread makes it
 
-Playfield Spread(int worms, int foods) {
-  Playfield field = StartUp();
-  field.Worm.resize(kParts, field.Worm[0]);
-  field.PartDir.assign(kParts, "West");
-  const int worm_parts = std::max(1, kParts / worms);
-  for (int i = 0; i < kParts; ++i) {
-    field.Worm[i].Left = static_cast<float>((i % kColumns) * 405 + 405);
-    field.Worm[i].Top = static_cast<float>((i / kColumns) * 405);
-    field.Worm[i].Tag = NumberText(std::min(i / worm_parts, worms - 1));
-  }
-  field.WormHead.resize(static_cast<std::size_t>(worms));
-  for (int w = 0; w < worms; ++w) field.WormHead[w] = static_cast<std::int16_t>(std::min(w * worm_parts, kParts - 1));
-  field.Parts.Caption = NumberText(kParts - 1);
-  field.Worms.Caption = NumberText(worms - 1);
-  field.Food.resize(static_cast<std::size_t>(foods), field.Food[0]);
-  for (int i = 0; i < foods; ++i) {
-    field.Food[i].Left = static_cast<float>((i * 7919) % (kColumns * 405));
-    field.Food[i].Top = static_cast<float>((i * 104729) % (kColumns * 405)) + 75;
-  }
-  field.Foodnum.Caption = NumberText(foods - 1);
-  return field;
-}
+Playfield Spread(int worms, int foods) { return bench::Spread(kParts, worms, foods, true).field; }
 
 // What the runs read, kept from the optimiser.
 volatile std::size_t kept = 0;
