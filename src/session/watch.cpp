@@ -136,7 +136,7 @@ void Watch::SeekToEvent(std::size_t events) {
   events = std::min(events, events_.size());
   RestoreBefore(events);
   while (events_run_ < events && !at_end()) RunNext();
-  sounds_taken_ = platform_.sounds.size();  // a seek is not heard
+  platform_.sounds.clear();  // a seek is not heard
   time_ = events_run_ == 0 ? 0 : times_[events_run_ - 1] << kQuarters;
   if (at_end()) playing_ = false;
 }
@@ -165,13 +165,11 @@ std::string Watch::Verdict() const {
 
 std::vector<std::string> Watch::TakeSounds() {
   std::vector<std::string> sounds;
-  for (; sounds_taken_ < platform_.sounds.size(); ++sounds_taken_) {
-    const std::string& name = platform_.sounds[sounds_taken_].file_name;
-    if (std::find(sounds.begin(), sounds.end(), name) == sounds.end()) sounds.push_back(name);
+  for (const SoundRun& run : platform_.sounds) {
+    if (std::find(sounds.begin(), sounds.end(), run.file_name) == sounds.end()) sounds.push_back(run.file_name);
   }
   // What has been heard need not be kept: a long watch would keep every play.
   platform_.sounds.clear();
-  sounds_taken_ = 0;
   return sounds;
 }
 

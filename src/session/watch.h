@@ -99,7 +99,6 @@ class Watch {
   Playfield field_;
   HeadlessPlatform platform_;
   std::size_t events_run_ = 0;
-  std::size_t sounds_taken_ = 0;  // of platform_.sounds
   std::uint64_t time_ = 0;   // quarter milliseconds
   std::uint64_t clock_ = 0;  // the real time time_ was last brought to
   int speed_ = 0;
